@@ -1,0 +1,22 @@
+#include "library/language.h"
+#include "ui/tprog.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tunebarrow"));
+    QApplication::setApplicationDisplayName(QStringLiteral("QVR Media Tunebarrow"));
+    QApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
+    Language::SetCode(Language::StartCode());
+
+    Tprog prog;
+    prog.show();
+    const QStringList arguments = QApplication::arguments().mid(1);
+    // Arguments are handled once the window is on screen.
+    QTimer::singleShot(0, &prog, [&prog, arguments] {
+        if (!arguments.isEmpty()) prog.HandleCommandLine(arguments);
+    });
+    return app.exec();
+}

@@ -1,0 +1,44 @@
+#include "cli/cli_commands.h"
+#include "cli/cli_parser.h"
+#include "cli/console.h"
+#include "cli/json_lines.h"
+#include "library/path_names.h"
+#include "library/song_store.h"
+#include "tags/audio_info.h"
+
+#include <cstdio>
+
+int RunInfo(const QStringList& arguments) {
+    CliParser cli(QStringLiteral("info"), QStringLiteral("[--raw] FILE..."),
+                  QStringLiteral("Prints, for each FILE, the song row that adding it appends, as JSON Lines."),
+                  CliParser::ProgramDir);
+    const QCommandLineOption raw(QStringLiteral("raw"), QStringLiteral("Print the seven values the reader delivers."));
+    cli.Options().addOption(raw);
+    if (const auto exitCode = cli.Parse(arguments, 1)) return *exitCode;
+
+    SongStore store;
+    cli.ApplyGeneral(store);
+    const QStringList files = PathNames::MakeAbsolute(cli.Positional());
+    const bool rawValues = cli.Options().isSet(raw);
+    Console::Progress progress(QStringLiteral("reading"));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        JsonLine line;
+        if (rawValues) {
+            TAudioInfo info;
+            info.ReadInfo(files[i]);
+            line.Add("Artist", info.Artist).Add("Title", info.Title).Add("Album", info.Album)
+                .Add("Year", info.Year).Add("Genre", info.Genre).Add("Track", info.Track)
+                .Add("Seconds", info.Seconds);
+        } else {
+            store.AddFile(files[i], false);
+            const TWideSong& song = store.SongList.back();
+            line.Add("artist", song[artist]).Add("title", song[title]).Add("length", song[length])
+                .Add("album", song[album]).Add("track", song[track]).Add("year", song[year])
+                .Add("genre", song[genre]).Add("path", song[path]);
+            store.SongList.pop_back();
+        }
+        Console::OutBytes(line.Line());
+        progress.Step(i + 1, files.size());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

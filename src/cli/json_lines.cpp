@@ -1,0 +1,65 @@
+#include "cli/json_lines.h"
+
+namespace {
+
+void AppendEscape(QByteArray& out, char16_t unit) {
+    out += QByteArray("\\u") + QByteArray::number(unit, 16).rightJustified(4, '0');
+}
+
+void AppendUtf8(QByteArray& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+}  // namespace
+
+QByteArray JsonString(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            AppendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
+            ++i;
+        } else if (QChar::isSurrogate(unit)) {
+            AppendEscape(out, unit);
+        } else if (unit == u'"' || unit == u'\\') {
+            out += '\\';
+            out += static_cast<char>(unit);
+        } else if (unit < 0x20) {
+            AppendEscape(out, unit);
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+JsonLine& JsonLine::Add(const char* key, const QString& value) {
+    if (!body_.isEmpty()) body_ += ',';
+    body_ += JsonString(QString::fromUtf8(key)) + ':' + JsonString(value);
+    return *this;
+}
+
+JsonLine& JsonLine::Add(const char* key, qint64 value) {
+    if (!body_.isEmpty()) body_ += ',';
+    body_ += JsonString(QString::fromUtf8(key)) + ':' + QByteArray::number(value);
+    return *this;
+}
+
+QByteArray JsonLine::Line() const { return '{' + body_ + "}\n"; }

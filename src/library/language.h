@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The program's one current language code ("de", "en" or whatever the
+// settings file holds). Texts built at run time are German for "de" and
+// English for every other code.
+namespace Language {
+
+QString Code();
+void SetCode(const QString& code);
+bool IsGerman();
+
+// Start language: "en", then a file "en" in the working directory, then a
+// file "de" there (so "de" wins).
+QString StartCode();
+
+}  // namespace Language

@@ -1,0 +1,38 @@
+#include "library/path_names.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace PathNames {
+
+QString FileNameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(Delimiter) + 1);
+}
+
+QString ExtensionOf(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(Delimiter, dot) >= 0) return {};
+    return path.mid(dot);
+}
+
+QString WithTrailingDelimiter(const QString& folder) {
+    return folder.endsWith(Delimiter) ? folder : folder + Delimiter;
+}
+
+QString MakeAbsolute(const QString& path) {
+    if (path.isEmpty()) return path;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+QStringList MakeAbsolute(const QStringList& paths) {
+    QStringList absolute;
+    absolute.reserve(paths.size());
+    for (const QString& path : paths) absolute << MakeAbsolute(path);
+    return absolute;
+}
+
+QString ExecutableFolder() {
+    return WithTrailingDelimiter(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace PathNames

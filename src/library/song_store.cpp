@@ -1,0 +1,168 @@
+#include "library/song_store.h"
+
+#include "library/find_files.h"
+#include "library/language.h"
+#include "library/length_text.h"
+#include "library/path_names.h"
+#include "library/song_store_view.h"
+#include "library/wide_text.h"
+#include "tags/audio_info.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+SongStore::SongStore() : programFolder_(PathNames::ExecutableFolder()) { ApplyLanguage(); }
+
+void SongStore::SetProgramFolder(const QString& folder) {
+    programFolder_ = PathNames::WithTrailingDelimiter(folder);
+}
+
+void SongStore::AddFile(const QString& path, bool relative) {
+    TAudioInfo info;
+    info.ReadInfo(path);
+    AddFileFromInfo(info, path, relative);
+}
+
+void SongStore::AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative) {
+    TWideSong song;
+    song[artist] = info.Artist;
+    song[title] = info.Title;
+    if (song[artist].isEmpty() && song[title].contains(u" - ")) {
+        QString& songTitle = song[title];
+        for (const char16_t* extension : {u".mp3", u".wma", u".ogg", u".wav"}) {
+            songTitle = WideReplaceAll(songTitle, QString::fromUtf16(extension), QString());
+        }
+        song[artist] = songTitle.left(songTitle.indexOf(u" - "));
+        songTitle = WideReplaceAll(songTitle, song[artist] + QStringLiteral(" - "), QString());
+    }
+    song[length] = LengthText(info.Seconds);
+    song[album] = info.Album;
+    song[track] = info.Track;
+    song[year] = info.Year;
+    song[genre] = info.Genre;
+    song[SongField::path] = relative && path.startsWith(programFolder_, Qt::CaseSensitive)
+                                ? path.mid(programFolder_.size())
+                                : path;
+    AppendSong(std::move(song));
+}
+
+void SongStore::AppendSong(TWideSong song) {
+    for (const SongField field : {artist, length, album, track, year, genre}) {
+        song[field] = sharedTexts_.Shared(song[field]);
+    }
+    SongList.push_back(std::move(song));
+}
+
+void SongStore::AddFolder(const QString& folder) {
+    if (view_) view_->SetBusy(true);
+    QStringList files;
+    WideFindFiles(files, folder, {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".ogg"), QStringLiteral(".wma")}, true);
+    for (const QString& file : files) {
+        if (AddFolderRun.cancelled) break;
+        if (QFileInfo(file).isFile()) AddFile(file, AddFolderRun.relativ);
+    }
+    if (view_) view_->SetBusy(false);
+    RefreshList();
+    AddFolderRun.cancelled = false;
+}
+
+void SongStore::LVDeleteSelected(const QList<int>& selectedRows) {
+    TWideSongArray& shown = ShownList();
+    std::vector<bool> selected(shown.size(), false);
+    int firstSelected = -1;
+    for (const int row : selectedRows) {
+        if (row < 0 || row >= static_cast<int>(shown.size())) continue;
+        selected[row] = true;
+        if (firstSelected < 0 || row < firstSelected) firstSelected = row;
+    }
+    if (firstSelected < 0) return;
+    CurrentIndex = firstSelected;
+    size_t kept = 0;
+    for (size_t row = 0; row < shown.size(); ++row) {
+        if (!selected[row]) {
+            if (kept != row) shown[kept] = std::move(shown[row]);
+            ++kept;
+        }
+    }
+    shown.resize(kept);
+    ResetViewCount();
+}
+
+void SongStore::Clear() {
+    SearchMode = false;
+    if (view_) view_->SetRowCount(0);
+    SongList.clear();
+    SongList.shrink_to_fit();
+    sharedTexts_.Clear();
+    RefreshList();
+}
+
+void SongStore::ShowAll() {
+    SearchMode = false;
+    RefreshList();
+}
+
+void SongStore::HideAll() {
+    SearchMode = false;
+    if (view_) view_->SetRowCount(0);
+    SetStatusText(NoFilesLoadedText());
+}
+
+void SongStore::RefreshList() {
+    StatusShowsSong = false;
+    if (SearchMode && SearchAgain) SearchAgain();
+    ResetViewCount();
+    SetStatusText(CountText());
+}
+
+void SongStore::ResetViewCount() {
+    if (!view_) return;
+    view_->SetRowCount(0);
+    view_->SetRowCount(static_cast<int>(ShownList().size()));
+}
+
+QString SongStore::CountText() const {
+    return QString::number(ShownList().size()) + LoadedSuffix + u' ' + TotalLengthText(SongList);
+}
+
+QString SongStore::DateiFinden(const QString& storedName) const {
+    // Absolute paths, and Windows paths with a drive, stay as they are.
+    if (storedName.startsWith(PathNames::Delimiter) || storedName.contains(u":\\")) return storedName;
+    QString name = storedName;
+    // A playlist written on Windows stores relative paths with "\".
+    if (name.contains(u'\\') && !name.contains(PathNames::Delimiter)) name.replace(u'\\', PathNames::Delimiter);
+
+    if (QFileInfo(programFolder_ + name).isFile()) return programFolder_ + name;
+    QString candidate;
+    for (const QString& folder : FileSources) {
+        if (QFileInfo(folder + name).isFile()) candidate = folder + name;
+    }
+    return candidate.isEmpty() ? storedName : candidate;
+}
+
+void SongStore::AddArguments(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        const QFileInfo file(argument);
+        if (file.isDir() || !file.exists()) {
+            AddFolder(argument);
+        } else {
+            AddFile(argument, false);
+        }
+        RefreshList();
+    }
+}
+
+void SongStore::ApplyLanguage() {
+    const QString code = Language::Code();
+    if (code == u"de") LoadedSuffix = QStringLiteral(" Dateien geladen");
+    if (code == u"en") LoadedSuffix = QStringLiteral(" Files Loaded");
+}
+
+void SongStore::SetStatusText(const QString& text) {
+    if (view_) view_->SetStatusText(text);
+}
+
+QString SongStore::NoFilesLoadedText() {
+    return Language::IsGerman() ? QStringLiteral("Keine Dateien geladen") : QStringLiteral("No Files Loaded");
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "library/song.h"
+#include "library/string_pool.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class SongStoreView;
+class TAudioInfo;
+
+// State of an add-folder run that the add-folder dialog binds to.
+struct AddFolderOptions {
+    bool relativ = false;  // store paths relative to the program folder where possible
+    bool cancelled = false;
+};
+
+// The playlist store: every song the program knows, the search result, and
+// the operations every source of files ends in.
+class SongStore {
+public:
+    SongStore();
+
+    TWideSongArray SongList;
+    TWideSongArray FoundList;
+    bool SearchMode = false;
+    int CurrentIndex = 0;
+    bool StatusShowsSong = false;
+    QString LoadedSuffix;
+    // Folders of every playlist loaded so far, each with a trailing "/", in
+    // load order, duplicates kept.
+    QStringList FileSources;
+    AddFolderOptions AddFolderRun;
+    // Runs the search again with the current criteria; RefreshList calls it in
+    // search mode. It may switch search mode off (empty search word).
+    std::function<void()> SearchAgain;
+
+    void SetView(SongStoreView* view) { view_ = view; }
+    const QString& ProgramFolder() const { return programFolder_; }
+    void SetProgramFolder(const QString& folder);
+
+    TWideSongArray& ShownList() { return SearchMode ? FoundList : SongList; }
+    const TWideSongArray& ShownList() const { return SearchMode ? FoundList : SongList; }
+
+    void AddFile(const QString& path, bool relative);
+    // The row AddFile appends for values a reader delivered.
+    void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
+    // Appends a finished row; repeated texts share one string.
+    void AppendSong(TWideSong song);
+    void AddFolder(const QString& folder);
+    // Rows of the shown list, in any order; duplicates are ignored.
+    void LVDeleteSelected(const QList<int>& selectedRows);
+    void Clear();
+    void ShowAll();
+    void HideAll();
+    void RefreshList();
+    // Sets the view's count to 0 and then to the length of the shown list.
+    void ResetViewCount();
+    // Count text of the status line: count + LoadedSuffix + " " + total time.
+    QString CountText() const;
+    QString DateiFinden(const QString& name) const;
+    // Command-line arguments (already absolute), each followed by RefreshList.
+    void AddArguments(const QStringList& arguments);
+    // Takes LoadedSuffix from the current language; other codes change nothing.
+    void ApplyLanguage();
+    void SetStatusText(const QString& text);
+
+    static QString NoFilesLoadedText();
+
+private:
+    SongStoreView* view_ = nullptr;
+    QString programFolder_;
+    StringPool sharedTexts_;
+};

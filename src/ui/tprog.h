@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/song_store.h"
+#include "library/song_store_view.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QTableView;
+class SongTableModel;
+
+// The main window: the playlist view over the store and the status line.
+class Tprog : public QMainWindow, public SongStoreView {
+    Q_OBJECT
+public:
+    explicit Tprog(QWidget* parent = nullptr);
+
+    SongStore& Store() { return store_; }
+    // Arguments of a start (files and folders), in order; relative ones are
+    // taken against the working directory.
+    void HandleCommandLine(const QStringList& arguments);
+    // Applies the current language to every text of the window.
+    void sprache();
+
+    void SetRowCount(int count) override;
+    void SetStatusText(const QString& text) override;
+    void SetBusy(bool busy) override;
+
+private:
+    SongStore store_;
+    SongTableModel* model_ = nullptr;
+    QTableView* lv_ = nullptr;
+    QLabel* status_ = nullptr;
+};

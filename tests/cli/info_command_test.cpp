@@ -1,0 +1,69 @@
+#include "support/temp_tree.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {}) {
+    QProcess process;
+    if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(TB_BIN_DIR "/tunebarrow-cli"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TEST(CliInfo, PrintsTheSongRowOfEachFileAsJsonLines) {
+    TempTree tree;
+    tree.Write(QStringLiteral("Artist - Title.wav"));
+    const CliResult result = RunCli({QStringLiteral("info"), QStringLiteral("Artist - Title.wav"),
+                                     QStringLiteral("missing \"q\".mp3")}, tree.Path());
+    EXPECT_EQ(result.exitCode, 0);
+    const QByteArray expected =
+        "{\"artist\":\"Artist\",\"title\":\"Title\",\"length\":\"0:00\",\"album\":\"\",\"track\":\"\","
+        "\"year\":\"\",\"genre\":\"\",\"path\":\"" + tree.Abs(QStringLiteral("Artist - Title.wav")).toUtf8() + "\"}\n"
+        "{\"artist\":\"\",\"title\":\"\",\"length\":\"0:00\",\"album\":\"\",\"track\":\"\","
+        "\"year\":\"\",\"genre\":\"\",\"path\":\"" + tree.Abs(QStringLiteral("missing \\\"q\\\".mp3")).toUtf8() + "\"}\n";
+    EXPECT_EQ(result.out, expected);
+}
+
+TEST(CliInfo, RawPrintsTheReadersSevenValues) {
+    TempTree tree;
+    const QString file = tree.Write(QStringLiteral("Ärzte - Lied.wav"));
+    const CliResult result = RunCli({QStringLiteral("info"), file, QStringLiteral("--raw")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(result.out),
+              u"{\"Artist\":\"Ärzte\",\"Title\":\"Lied\",\"Album\":\"\",\"Year\":\"\",\"Genre\":\"\","
+              u"\"Track\":\"\",\"Seconds\":0}\n");
+}
+
+TEST(CliGeneral, ExitCodesForHelpVersionAndUsageErrors) {
+    struct Case { QStringList arguments; int exitCode; const char* outPrefix; };
+    const Case cases[] = {
+        {{"--version"}, 0, "tunebarrow-cli "},
+        {{"--help"}, 0, "Usage: tunebarrow-cli"},
+        {{"info", "--help"}, 0, "Usage: tunebarrow-cli info"},
+        {{}, 2, ""},
+        {{"nosuchcommand"}, 2, ""},
+        {{"info"}, 2, ""},
+        {{"info", "--bogus", "x.mp3"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.out.startsWith(c.outPrefix)) << result.out.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+            EXPECT_TRUE(result.out.isEmpty());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "library/language.h"
+#include "library/song_store.h"
+#include "library/song_store_view.h"
+#include "support/temp_tree.h"
+#include "tags/audio_info.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the store tells its view.
+struct RecordingView : SongStoreView {
+    QList<int> counts;
+    QString status;
+    QList<bool> busy;
+    void SetRowCount(int count) override { counts << count; }
+    void SetStatusText(const QString& text) override { status = text; }
+    void SetBusy(bool value) override { busy << value; }
+};
+
+TWideSong Row(const QString& artistText, const QString& lengthText = QStringLiteral("0:00")) {
+    TWideSong song;
+    song[artist] = artistText;
+    song[length] = lengthText;
+    return song;
+}
+
+QStringList Artists(const TWideSongArray& list) {
+    QStringList names;
+    for (const TWideSong& song : list) names << song[artist];
+    return names;
+}
+
+class SongStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Language::SetCode(QStringLiteral("en"));
+        store.ApplyLanguage();
+        store.SetView(&view);
+        store.SetProgramFolder(tree.MakeDir(QStringLiteral("prog")));
+    }
+    TempTree tree;
+    SongStore store;
+    RecordingView view;
+};
+
+TEST_F(SongStoreTest, AddFileSplitsTitlesOfTheFormArtistDashTitle) {
+    // The values a reader may deliver: the MPEG reader's title of an untagged
+    // file is the file name with its extension.
+    struct Case { const char* artist; const char* title; const char* expectedArtist; const char* expectedTitle; };
+    const Case cases[] = {
+        {"", "Artist - Title.mp3", "Artist", "Title"},
+        {"", "A - B.MP3", "A", "B.MP3"},
+        {"", "A - B - A - C", "A", "B - C"},
+        {"", " - X", "", "X"},
+        {"", "x.ogg - y.wma.wav", "x", "y"},
+        {"", "NoSeparator.mp3", "", "NoSeparator.mp3"},
+        {"Known", "A - B.mp3", "Known", "A - B.mp3"},
+    };
+    for (const Case& c : cases) {
+        TAudioInfo info;
+        info.Artist = QString::fromUtf8(c.artist);
+        info.Title = QString::fromUtf8(c.title);
+        info.Seconds = 185;
+        info.Album = QStringLiteral("Al");
+        info.Track = QStringLiteral("7");
+        info.Year = QStringLiteral("1999");
+        info.Genre = QStringLiteral("Rock");
+        store.AddFileFromInfo(info, QStringLiteral("/music/file.mp3"), false);
+        const TWideSong& song = store.SongList.back();
+        EXPECT_EQ(song[artist], QString::fromUtf8(c.expectedArtist)) << c.title;
+        EXPECT_EQ(song[title], QString::fromUtf8(c.expectedTitle)) << c.title;
+        EXPECT_EQ(song, (TWideSong{song[artist], song[title], "3:05", "Al", "7", "1999", "Rock", "/music/file.mp3"}));
+    }
+}
+
+TEST_F(SongStoreTest, AddFileOfFilesWithoutReaderTakesTheFileNameValues) {
+    struct Case { const char* name; const char* artist; const char* title; };
+    const Case cases[] = {
+        {"Artist - Title.wav", "Artist", "Title"},
+        {"Song.wav", "", "Song.wav"},
+        {" - X.wav", "", "X"},
+        {"Odd \x01\x7f name - T.wav", "Odd \x01\x7f name", "T"},
+    };
+    for (const Case& c : cases) {
+        store.AddFile(tree.Write(QStringLiteral("songs/") + QString::fromUtf8(c.name)), false);
+        const TWideSong& song = store.SongList.back();
+        EXPECT_EQ(song[artist], QString::fromUtf8(c.artist)) << c.name;
+        EXPECT_EQ(song[title], QString::fromUtf8(c.title)) << c.name;
+        EXPECT_EQ(song[length], u"0:00");
+    }
+}
+
+TEST_F(SongStoreTest, MissingOrUnreadableFilesStillBecomeRows) {
+    const QString missing = tree.Abs(QStringLiteral("gone - away.mp3"));
+    store.AddFile(missing, false);
+    const QString unreadable = tree.Write(QStringLiteral("locked - file.ogg"), "data");
+    QFile::setPermissions(unreadable, {});
+    store.AddFile(unreadable, false);
+    ASSERT_EQ(store.SongList.size(), 2u);
+    EXPECT_EQ(store.SongList[0][artist], QString());
+    EXPECT_EQ(store.SongList[0][title], QString());
+    EXPECT_EQ(store.SongList[0][length], u"0:00");
+    EXPECT_EQ(store.SongList[0][path], missing);
+    EXPECT_EQ(store.SongList[1][path], unreadable);
+}
+
+TEST_F(SongStoreTest, RelativePathsOnlyBelowTheProgramFolderWithExactCase) {
+    const QString inside = tree.Write(QStringLiteral("prog/Music/x.wav"));
+    const QString otherCase = tree.Write(QStringLiteral("PROG/Music/x.wav"));
+    const QString outside = tree.Write(QStringLiteral("elsewhere/x.wav"));
+    store.AddFile(inside, true);
+    store.AddFile(otherCase, true);
+    store.AddFile(outside, true);
+    store.AddFile(inside, false);
+    EXPECT_EQ(store.SongList[0][path], u"Music/x.wav");
+    EXPECT_EQ(store.SongList[1][path], otherCase);
+    EXPECT_EQ(store.SongList[2][path], outside);
+    EXPECT_EQ(store.SongList[3][path], inside);
+}
+
+TEST_F(SongStoreTest, RepeatedTextsShareOneString) {
+    store.AppendSong(Row(QString::fromUtf8("Same Artist"), QString::fromUtf8("3:05")));
+    store.AppendSong(Row(QString::fromUtf8("Same Artist"), QString::fromUtf8("3:05")));
+    EXPECT_TRUE(store.SongList[0][artist].isSharedWith(store.SongList[1][artist]));
+    EXPECT_TRUE(store.SongList[0][length].isSharedWith(store.SongList[1][length]));
+}
+
+TEST_F(SongStoreTest, DateiFindenPrefersTheProgramFolderThenTheLastPlaylistFolder) {
+    tree.Write(QStringLiteral("prog/both.mp3"));
+    tree.Write(QStringLiteral("list1/both.mp3"));
+    tree.Write(QStringLiteral("list1/two.mp3"));
+    tree.Write(QStringLiteral("list2/two.mp3"));
+    tree.Write(QStringLiteral("list2/sub/win.mp3"));
+    store.FileSources = {tree.Abs(QStringLiteral("list1/")), tree.Abs(QStringLiteral("list2/")),
+                         tree.Abs(QStringLiteral("empty/"))};
+
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("both.mp3")), tree.Abs(QStringLiteral("prog/both.mp3")));
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("two.mp3")), tree.Abs(QStringLiteral("list2/two.mp3")));
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("nowhere.mp3")), u"nowhere.mp3");
+    // Relative paths written on Windows use "\".
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("sub\\win.mp3")), tree.Abs(QStringLiteral("list2/sub/win.mp3")));
+    // Absolute names, and Windows names with a drive, are never changed.
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("C:\\Music\\two.mp3")), u"C:\\Music\\two.mp3");
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("/no/such/two.mp3")), u"/no/such/two.mp3");
+    // A folder of that name is not a file.
+    tree.MakeDir(QStringLiteral("list2/dir.mp3"));
+    EXPECT_EQ(store.DateiFinden(QStringLiteral("dir.mp3")), u"dir.mp3");
+}
+
+TEST_F(SongStoreTest, DeletingNonAdjacentRowsRemovesExactlyThose) {
+    for (const char* name : {"r1", "r2", "r3", "r4", "r5"}) store.AppendSong(Row(QString::fromUtf8(name)));
+    view.counts.clear();
+    store.LVDeleteSelected({3, 1, 3});
+    EXPECT_EQ(Artists(store.SongList), (QStringList{"r1", "r3", "r5"}));
+    EXPECT_EQ(store.CurrentIndex, 1);
+    EXPECT_EQ(view.counts, (QList<int>{0, 3}));
+
+    view.counts.clear();
+    store.CurrentIndex = 2;
+    store.LVDeleteSelected({});
+    store.LVDeleteSelected({7, -1});
+    EXPECT_EQ(store.SongList.size(), 3u);
+    EXPECT_EQ(store.CurrentIndex, 2);
+    EXPECT_TRUE(view.counts.isEmpty());
+}
+
+TEST_F(SongStoreTest, DeletingInSearchModeShrinksOnlyTheResult) {
+    for (const char* name : {"a", "b", "c"}) store.AppendSong(Row(QString::fromUtf8(name)));
+    store.FoundList = {store.SongList[0], store.SongList[2]};
+    store.SearchMode = true;
+    store.LVDeleteSelected({0});
+    EXPECT_EQ(Artists(store.FoundList), (QStringList{"c"}));
+    EXPECT_EQ(store.SongList.size(), 3u);
+    store.ShowAll();
+    EXPECT_FALSE(store.SearchMode);
+    EXPECT_EQ(view.counts.mid(view.counts.size() - 2), (QList<int>{0, 3}));
+}
+
+TEST_F(SongStoreTest, RefreshListWritesCountSuffixAndTotalOfTheWholePlaylist) {
+    store.RefreshList();
+    EXPECT_EQ(view.status, u"0 Files Loaded ");
+    store.AppendSong(Row(QStringLiteral("a"), QStringLiteral("1:00")));
+    store.AppendSong(Row(QStringLiteral("b"), QStringLiteral("1:02:05")));
+    store.StatusShowsSong = true;
+    store.RefreshList();
+    EXPECT_FALSE(store.StatusShowsSong);
+    EXPECT_EQ(view.status, u"2 Files Loaded (1h 3min 5sec)");
+
+    // In search mode the search runs again; the count is the result's, the
+    // total the whole playlist's.
+    int searches = 0;
+    store.SearchAgain = [&] {
+        ++searches;
+        store.FoundList = {store.SongList[0]};
+    };
+    store.SearchMode = true;
+    store.RefreshList();
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(view.status, u"1 Files Loaded (1h 3min 5sec)");
+    EXPECT_EQ(view.counts.mid(view.counts.size() - 2), (QList<int>{0, 1}));
+
+    Language::SetCode(QStringLiteral("de"));
+    store.ApplyLanguage();
+    store.SearchMode = false;
+    store.RefreshList();
+    EXPECT_EQ(view.status, u"2 Dateien geladen (1h 3min 5sec)");
+    // Codes other than de and en leave the suffix alone.
+    Language::SetCode(QStringLiteral("fr"));
+    store.ApplyLanguage();
+    EXPECT_EQ(store.LoadedSuffix, u" Dateien geladen");
+    Language::SetCode(QStringLiteral("en"));
+}
+
+TEST_F(SongStoreTest, ClearHideAllAndShowAll) {
+    store.AppendSong(Row(QStringLiteral("a")));
+    store.FoundList = store.SongList;
+    store.SearchMode = true;
+    store.HideAll();
+    EXPECT_FALSE(store.SearchMode);
+    EXPECT_EQ(view.counts.back(), 0);
+    EXPECT_EQ(view.status, u"No Files Loaded");
+    EXPECT_EQ(store.SongList.size(), 1u);
+    store.ShowAll();
+    EXPECT_EQ(view.counts.back(), 1);
+
+    store.SearchMode = true;
+    store.Clear();
+    EXPECT_FALSE(store.SearchMode);
+    EXPECT_TRUE(store.SongList.empty());
+    EXPECT_EQ(store.FoundList.size(), 1u);
+    EXPECT_EQ(view.status, u"0 Files Loaded ");
+}
+
+TEST_F(SongStoreTest, AddFolderAddsAudioFilesSubFoldersFirstAndHonoursItsOptions) {
+    tree.Write(QStringLiteral("music/b.wav"));
+    tree.Write(QStringLiteral("music/a.mp3"));
+    tree.Write(QStringLiteral("music/Sub/c.mp3"));
+    tree.Write(QStringLiteral("music/notes.txt"));
+    tree.MakeDir(QStringLiteral("music/folder.mp3"));
+    store.AddFolder(tree.Abs(QStringLiteral("music")));
+    QStringList paths;
+    for (const TWideSong& song : store.SongList) paths << song[path];
+    EXPECT_EQ(paths, (QStringList{tree.Abs(QStringLiteral("music/Sub/c.mp3")), tree.Abs(QStringLiteral("music/a.mp3")),
+                                  tree.Abs(QStringLiteral("music/b.wav"))}));
+    EXPECT_EQ(view.busy, (QList<bool>{true, false}));
+    EXPECT_EQ(view.status, u"3 Files Loaded ()");
+
+    store.AddFolderRun.relativ = true;
+    tree.Write(QStringLiteral("prog/Music/x.ogg"));
+    store.AddFolder(tree.Abs(QStringLiteral("prog")));
+    EXPECT_EQ(store.SongList.back()[path], u"Music/x.ogg");
+
+    // A cancelled run adds nothing more and clears the flag when it ends.
+    store.AddFolderRun.cancelled = true;
+    store.AddFolder(tree.Abs(QStringLiteral("music")));
+    EXPECT_EQ(store.SongList.size(), 4u);
+    EXPECT_FALSE(store.AddFolderRun.cancelled);
+}
+
+TEST_F(SongStoreTest, ArgumentsAddFilesAndFoldersAndNothingForMissingPaths) {
+    tree.Write(QStringLiteral("dir/one.mp3"));
+    const QString song = tree.Write(QStringLiteral("x.QBL"));
+    store.AddArguments({song, tree.Abs(QStringLiteral("dir")), tree.Abs(QStringLiteral("missing"))});
+    ASSERT_EQ(store.SongList.size(), 2u);
+    EXPECT_EQ(store.SongList[0][path], song);
+    EXPECT_EQ(store.SongList[1][path], tree.Abs(QStringLiteral("dir/one.mp3")));
+    EXPECT_EQ(view.status, u"2 Files Loaded ()");
+}
+
+}  // namespace
