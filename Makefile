@@ -21,3 +21,6 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+fuzz: setup
+	bash scripts/fuzz.sh
