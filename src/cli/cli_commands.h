@@ -4,3 +4,6 @@
 
 // Each command takes the arguments after its name and returns the exit code.
 int RunInfo(const QStringList& arguments);
+int RunConvert(const QStringList& arguments);
+int RunDetect(const QStringList& arguments);
+int RunTotal(const QStringList& arguments);

@@ -4,12 +4,40 @@
 #include "library/language.h"
 #include "library/path_names.h"
 #include "library/song_store.h"
+#include "library/text_encoding.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<const char*, int>, 8> EncodingNames = {{
+    {"ansi", TextEncoding::Ansi},
+    {"utf7", TextEncoding::Utf7},
+    {"utf7-ansi", TextEncoding::Utf7Ansi},
+    {"utf8", TextEncoding::Utf8},
+    {"utf16le", TextEncoding::Utf16LE},
+    {"utf16be", TextEncoding::Utf16BE},
+    {"utf32le", TextEncoding::Utf32LE},
+    {"utf32be", TextEncoding::Utf32BE},
+}};
+
+// A code or a name; -1 for anything else.
+int EncodingOf(const QString& value) {
+    for (const auto& [name, code] : EncodingNames) {
+        if (value == QLatin1String(name) || value == QString::number(code)) return code;
+    }
+    return -1;
+}
+
+}  // namespace
 
 CliParser::CliParser(const QString& command, const QString& positionalSyntax, const QString& description,
                      int generalOptions)
     : command_(command),
       syntax_(positionalSyntax),
       generalOptions_(generalOptions),
+      encoding_(TextEncoding::Utf8),
       helpOption_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")) {
     parser_.setApplicationDescription(description);
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -21,6 +49,19 @@ CliParser::CliParser(const QString& command, const QString& positionalSyntax, co
     if (generalOptions & Lang) {
         parser_.addOption({QStringLiteral("lang"), QStringLiteral("Language of built texts: de or en."),
                            QStringLiteral("de|en"), QStringLiteral("en")});
+    }
+    if (generalOptions & Encoding) {
+        parser_.addOption({QStringLiteral("encoding"),
+                           QStringLiteral("Encoding of written text files: a code (0, 65000, 64999, 65001, 1200, 1201, "
+                                          "65005, 65006) or ansi, utf7, utf7-ansi, utf8, utf16le, utf16be, utf32le, utf32be."),
+                           QStringLiteral("E"), QStringLiteral("65001")});
+    }
+    if (generalOptions & Dropped) {
+        parser_.addOption({QStringLiteral("dropped"),
+                           QStringLiteral("Read playlists as dropped ones: lines end at CR LF, CR or LF.")});
+    }
+    if (generalOptions & Output) {
+        parser_.addOption({QStringLiteral("o"), QStringLiteral("Write the result to OUT."), QStringLiteral("OUT")});
     }
     parser_.addPositionalArgument(QStringLiteral("args"), QString(), positionalSyntax);
 }
@@ -45,6 +86,13 @@ std::optional<int> CliParser::Parse(const QStringList& arguments, int minPositio
         const QString code = parser_.value(QStringLiteral("lang"));
         if (code != u"de" && code != u"en") return UsageError(QStringLiteral("--lang takes de or en"));
     }
+    if (generalOptions_ & Encoding) {
+        encoding_ = EncodingOf(parser_.value(QStringLiteral("encoding")));
+        if (encoding_ < 0) return UsageError(QStringLiteral("unknown encoding '%1'").arg(parser_.value(QStringLiteral("encoding"))));
+    }
+    if ((generalOptions_ & Output) && parser_.isSet(QStringLiteral("o")) && parser_.value(QStringLiteral("o")).isEmpty()) {
+        return UsageError(QStringLiteral("-o needs a file name"));
+    }
     const qsizetype count = parser_.positionalArguments().size();
     if (count < minPositional) return UsageError(QStringLiteral("missing argument"));
     if (maxPositional >= 0 && count > maxPositional) return UsageError(QStringLiteral("too many arguments"));
@@ -59,4 +107,13 @@ void CliParser::ApplyGeneral(SongStore& store) const {
     if ((generalOptions_ & ProgramDir) && parser_.isSet(QStringLiteral("program-dir"))) {
         store.SetProgramFolder(PathNames::MakeAbsolute(parser_.value(QStringLiteral("program-dir"))));
     }
+}
+
+bool CliParser::IsDropped() const {
+    return (generalOptions_ & Dropped) && parser_.isSet(QStringLiteral("dropped"));
+}
+
+QString CliParser::OutputPath() const {
+    if (!(generalOptions_ & Output) || !parser_.isSet(QStringLiteral("o"))) return {};
+    return PathNames::MakeAbsolute(parser_.value(QStringLiteral("o")));
 }

@@ -12,7 +12,7 @@ class SongStore;
 // and the general options a command accepts.
 class CliParser {
 public:
-    enum GeneralOption { ProgramDir = 1, Lang = 2 };
+    enum GeneralOption { ProgramDir = 1, Lang = 2, Encoding = 4, Dropped = 8, Output = 16 };
 
     CliParser(const QString& command, const QString& positionalSyntax, const QString& description,
               int generalOptions);
@@ -25,11 +25,18 @@ public:
     void ApplyGeneral(SongStore& store) const;
     int UsageError(const QString& message) const;
     QStringList Positional() const { return parser_.positionalArguments(); }
+    // --encoding as a TextEncoding code (65001 when not given); valid after Parse.
+    int EncodingCode() const { return encoding_; }
+    // --dropped: read playlist arguments with the rules of a dropped playlist.
+    bool IsDropped() const;
+    // -o OUT made absolute; empty when not given.
+    QString OutputPath() const;
 
 private:
     QString command_;
     QString syntax_;
     int generalOptions_;
+    int encoding_;
     QCommandLineParser parser_;
     QCommandLineOption helpOption_;
 };

@@ -2,9 +2,12 @@
 #include "cli/console.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -12,11 +15,35 @@ struct Command {
     const char* name;
     const char* summary;
     int (*run)(const QStringList& arguments);
+    // Its output may be a picture: it runs in a QGuiApplication on the
+    // offscreen platform, which needs no display.
+    bool draws = false;
 };
 
 constexpr std::array Commands = {
     Command{"info", "the song row (or with --raw the reader's values) of each file, as JSON Lines", RunInfo},
+    Command{"convert", "a text file read with the text reader and written in another encoding or as a picture", RunConvert, true},
+    Command{"detect", "the encoding code a file's first bytes show", RunDetect},
+    Command{"total", "the status line (count and total time) after loading a playlist", RunTotal},
 };
+
+// The graphical application looks up the session's runtime folder while it
+// starts and warns when there is none; a display-less command needs none.
+QtMessageHandler PreviousMessageHandler = nullptr;
+
+void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR")) return;
+    if (PreviousMessageHandler) PreviousMessageHandler(type, context, message);
+}
+
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool draws) {
+    if (!draws) return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreviousMessageHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(PreviousMessageHandler);
+    return app;
+}
 
 QString GeneralHelp() {
     QString help = QStringLiteral(
@@ -33,7 +60,10 @@ QString GeneralHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const bool draws = argc > 1 && std::any_of(Commands.begin(), Commands.end(), [&](const Command& command) {
+        return command.draws && std::strcmp(argv[1], command.name) == 0;
+    });
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, draws);
     QCoreApplication::setApplicationName(QStringLiteral("tunebarrow-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "library/song.h"
+
+#include <QString>
+
+class CliParser;
+class SongStore;
+
+// Reads the playlist argument `path` (made absolute) into the store with the
+// menu's rules, or with a dropped playlist's rules under --dropped. On failure
+// prints one line naming the file and the reason and returns false (exit 1).
+bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString& path);
+
+// The rows as a playlist: without -o the playlist lines on stdout (UTF-8
+// without marker, CR LF after each line); with -o OUT through the playlist
+// writer, its naming rule and --encoding. Returns the exit code.
+int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows);

@@ -1,0 +1,71 @@
+#include "library/playlist_file.h"
+
+#include "library/path_names.h"
+#include "library/playlist_reader.h"
+#include "library/save_file.h"
+#include "library/song_store.h"
+#include "library/text_encoding.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = FileErrors::CannotOpen(fileName, file.errorString());
+        return false;
+    }
+    switch (AppendPlaylistRows(store, file, breaks)) {
+    case PlaylistReadResult::Ok:
+        store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
+        return true;
+    case PlaylistReadResult::ReadFailed:
+        if (error) *error = FileErrors::CannotRead(fileName, file.errorString());
+        return false;
+    case PlaylistReadResult::InvalidUtf7: break;
+    }
+    if (error) *error = FileErrors::CannotRead(fileName, QStringLiteral("Invalid UTF7"));
+    return false;
+}
+
+}  // namespace
+
+QString PlaylistText(const TWideSongArray& rows) {
+    qsizetype size = 0;
+    for (const TWideSong& song : rows) {
+        for (const QString& field : song) size += field.size() + 1;
+        ++size;
+    }
+    QString text;
+    text.reserve(size);
+    for (const TWideSong& song : rows) {
+        for (int field = 0; field < SongFieldCount; ++field) {
+            if (field > 0) text += u'|';
+            const qsizetype start = text.size();
+            text += song[field];
+            // No escaping: a "|" inside a field becomes the letter "l".
+            std::replace(text.begin() + start, text.end(), QChar(u'|'), QChar(u'l'));
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QString PlaylistFileName(const QString& chosenName) {
+    return chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) ? chosenName : chosenName + QStringLiteral(".qbl");
+}
+
+bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, int encoding, QString* error) {
+    return WriteTextFile(PlaylistFileName(fileName), PlaylistText(rows), encoding, error);
+}
+
+bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error) {
+    return LoadPlaylist(store, fileName, PlaylistLineBreaks::MenuRule, error);
+}
+
+bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error) {
+    return LoadPlaylist(store, fileName, PlaylistLineBreaks::DroppedRule, error);
+}

@@ -1,0 +1,41 @@
+#include "library/playlist_lines.h"
+
+void ForEachPlaylistLine(QStringView text, PlaylistLineBreaks breaks, const std::function<void(QStringView)>& line) {
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    if (breaks == PlaylistLineBreaks::MenuRule) {
+        while (start < size) {
+            const qsizetype cr = text.indexOf(u'\r', start);
+            if (cr < 0) break;
+            line(text.sliced(start, cr - start));
+            start = cr + 2;
+        }
+    } else {
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
+        qsizetype i = 0;
+        while (i < size) {
+            const char16_t unit = units[i];
+            if (unit != u'\r' && unit != u'\n') {
+                ++i;
+                continue;
+            }
+            line(text.sliced(start, i - start));
+            i += (unit == u'\r' && i + 1 < size && units[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        }
+    }
+    if (start < size) line(text.sliced(start));
+}
+
+bool SongFromPlaylistLine(QStringView line, TWideSong& song) {
+    qsizetype from = 0;
+    for (int field = 0; field < SongFieldCount - 1; ++field) {
+        const qsizetype separator = line.indexOf(u'|', from);
+        if (separator < 0) return false;
+        song[field] = line.sliced(from, separator - from).toString();
+        from = separator + 1;
+    }
+    if (line.indexOf(u'|', from) >= 0) return false;
+    song[SongFieldCount - 1] = line.sliced(from).toString();
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "library/song.h"
+
+#include <QStringView>
+
+#include <functional>
+
+// How a playlist's text is cut into lines.
+enum class PlaylistLineBreaks {
+    // A line ends at each CR; the next starts two characters after it, so
+    // the character after a CR is skipped whatever it is.
+    MenuRule,
+    // CR LF, CR or LF each end a line.
+    DroppedRule,
+};
+
+// Calls `line` for every line of the text, in order; an empty rest after the
+// last break is no line.
+void ForEachPlaylistLine(QStringView text, PlaylistLineBreaks breaks, const std::function<void(QStringView)>& line);
+
+// The row of a playlist line with exactly eight fields separated by "|";
+// false for any other line.
+bool SongFromPlaylistLine(QStringView line, TWideSong& song);

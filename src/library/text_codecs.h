@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The byte forms of the text encodings (TextEncoding codes), marker apart.
+namespace TextCodecs {
+
+// The marker bytes a file of this code starts with (empty for 0 and 64999).
+QByteArray Marker(int encoding);
+// Appends the text's bytes after the marker.
+void AppendEncoded(QByteArray& out, QStringView text, int encoding);
+
+enum class DecodeResult {
+    Ok,
+    BrokenUtf8,   // the whole text counts as empty
+    InvalidUtf7,  // refused
+};
+
+// Decodes bytes that follow the marker and appends them to `text`. A result
+// other than Ok may leave part of the bytes appended.
+DecodeResult AppendDecoded(QString& text, QByteArrayView body, int encoding);
+
+}  // namespace TextCodecs

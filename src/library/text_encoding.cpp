@@ -1,0 +1,78 @@
+#include "library/text_encoding.h"
+
+#include "library/output_settings.h"
+#include "library/picture_output.h"
+#include "library/save_file.h"
+#include "library/text_codecs.h"
+
+#include <QFile>
+
+namespace TextEncoding {
+
+bool IsCode(int code) {
+    for (const int known : {Ansi, Utf7, Utf7Ansi, Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE}) {
+        if (code == known) return true;
+    }
+    return false;
+}
+
+}  // namespace TextEncoding
+
+int DetectEncodingOfBytes(QByteArrayView head, qint64 fileSize) {
+    using namespace TextEncoding;
+    if (fileSize <= 1) return Ansi;
+    const auto startsWith = [head](const char* marker, qsizetype length) {
+        return head.size() >= length && head.first(length) == QByteArrayView(marker, length);
+    };
+    if (startsWith("\xEF\xBB\xBF", 3)) return Utf8;
+    if (startsWith("+/v8", 4)) return Utf7;
+    if (startsWith("\xFF\xFE\x00\x00", 4)) return Utf32LE;
+    if (startsWith("\x00\x00\xFE\xFF", 4)) return Utf32BE;
+    if (startsWith("\xFF\xFE", 2)) return Utf16LE;
+    if (startsWith("\xFE\xFF", 2)) return Utf16BE;
+    return Ansi;
+}
+
+int MarkerLength(int encoding) {
+    // UTF-7's marker is read as its five bytes "+/v8-", whatever the fifth is.
+    return encoding == TextEncoding::Utf7 ? 5 : static_cast<int>(TextCodecs::Marker(encoding).size());
+}
+
+bool WriteTextFile(const QString& fileName, const QString& text, int encoding, QString* error) {
+    if (IsPictureFileName(fileName)) return WritePicture(fileName, text, CurrentOutputSettings(), error);
+    QByteArray bytes = TextCodecs::Marker(encoding);
+    TextCodecs::AppendEncoded(bytes, text, encoding);
+    return SaveFileAtomically(fileName, bytes, error);
+}
+
+std::optional<QString> ReadTextFile(const QString& fileName, QString* error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = FileErrors::CannotOpen(fileName, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = FileErrors::CannotRead(fileName, file.errorString());
+        return std::nullopt;
+    }
+    const int encoding = DetectEncodingOfBytes(bytes, bytes.size());
+    const QByteArrayView body = QByteArrayView(bytes).sliced(qMin<qsizetype>(MarkerLength(encoding), bytes.size()));
+    QString text;
+    switch (TextCodecs::AppendDecoded(text, body, encoding)) {
+    case TextCodecs::DecodeResult::Ok: return text;
+    case TextCodecs::DecodeResult::BrokenUtf8: return QString();
+    case TextCodecs::DecodeResult::InvalidUtf7: break;
+    }
+    if (error) *error = FileErrors::CannotRead(fileName, QStringLiteral("Invalid UTF7"));
+    return std::nullopt;
+}
+
+std::optional<int> DetectEncoding(const QString& fileName, QString* error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = FileErrors::CannotOpen(fileName, file.errorString());
+        return std::nullopt;
+    }
+    return DetectEncodingOfBytes(file.read(4), file.size());
+}
