@@ -1,0 +1,14 @@
+#pragma once
+
+#include "library/song.h"
+#include "search/search_criteria.h"
+
+#include <QString>
+
+#include <vector>
+
+// Indices of the rows of `songs` that match the search text under `criteria`
+// (plain or regular-expression matching), in row order. The terms or the
+// expression are prepared once; the rows are tested on `slices` threads.
+std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
+                              unsigned slices);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "search/search_criteria.h"
+
+#include <QString>
+
+#include <functional>
+
+class SongStore;
+
+// The search action over the playlist store: filters SongList into FoundList
+// by the current criteria and search word, switches search mode on and writes
+// the status line. It installs itself as the store's SearchAgain hook, so a
+// refresh in search mode searches again with the criteria of that moment.
+class SongSearch {
+public:
+    explicit SongSearch(SongStore& store);
+    ~SongSearch();
+    SongSearch(const SongSearch&) = delete;
+    SongSearch& operator=(const SongSearch&) = delete;
+
+    TSearchCriteria Criteria;
+    // The text of the search bar's edit.
+    QString SearchWord;
+    // Forgets the song queued to play next; filled by the owner of playback.
+    std::function<void()> ForgetQueuedSong;
+
+    void SuchenClick();
+    void AlleClick();
+
+    // "3 Files Found (10min 5sec)" in the current language.
+    static QString FoundText(const TWideSongArray& found);
+
+private:
+    void FillFoundList(const std::vector<int>& rows);
+
+    SongStore& store_;
+};

@@ -1,0 +1,189 @@
+#include "search/matching_rows.h"
+#include "search/plain_matcher.h"
+#include "search/search_text.h"
+#include "search/simple_upper_case.h"
+#include "song_rows.h"
+
+#include "library/wide_text.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TWideSongArray Songs = {
+    Row({.artist = u"Abba"_s, .title = u"Waterloo"_s, .length = u"2:45"_s, .album = u"Abba Gold"_s, .year = u"1974"_s}),
+    Row({.artist = u"ABBA"_s, .title = u"Mamma Mia"_s, .length = u"3:32"_s, .album = u"Arrival"_s, .genre = u"Pop"_s}),
+    Row({.artist = u"Various"_s, .title = u"Hits"_s, .album = u"Abba Gold"_s}),
+    Row({.artist = u"Abba Gold"_s, .title = u"Intro"_s, .length = u"1:02:05"_s}),
+    Row({.artist = u"The Abba Water Show"_s, .title = u"Medley"_s, .path = u"/music/abba/medley.mp3"_s}),
+    Row({.artist = u"Die Ärzte"_s, .title = u"Straße"_s, .album = u""_s, .track = u"7"_s}),
+    Row({.artist = u"waterloo"_s, .title = u"abba"_s}),
+};
+
+struct Case {
+    const char* name;
+    TSearchCriteria criteria;
+    QString text;
+    std::vector<int> expected;
+};
+
+void ExpectRows(const Case& c) {
+    EXPECT_EQ(MatchingRows(Songs, c.criteria, c.text, 1), c.expected) << c.name;
+}
+
+TEST(PlainSearch, ColumnsCaseAndExactTerms) {
+    const TSearchColumns artistTitle{artist, title};
+    const Case cases[] = {
+        {"default columns, any case", {}, u"abba"_s, {0, 1, 2, 3, 4, 6}},
+        {"album not chosen", {.columns = artistTitle}, u"abba"_s, {0, 1, 3, 4, 6}},
+        {"case counts", {.caseSensitive = true}, u"Abba"_s, {0, 2, 3, 4}},
+        {"exact, any case", {.exact = true}, u"Abba"_s, {0, 1, 6}},
+        {"exact with case", {.caseSensitive = true, .exact = true}, u"Abba"_s, {0}},
+        {"exact value with a blank", {.exact = true}, u"abba gold"_s, {0, 2, 3}},
+        {"length searched as text", {.columns = {length}}, u"1:02"_s, {3}},
+        {"length column not chosen", {}, u"3:32"_s, {}},
+        {"path column", {.columns = {path}}, u"/ABBA/"_s, {4}},
+        {"umlaut upper-cased", {}, u"ärzte"_s, {5}},
+        {"sharp s has no single upper case", {}, u"STRASSE"_s, {}},
+        {"sharp s matches itself", {}, u"straße"_s, {5}},
+        {"no column chosen", {.columns = {}}, u"abba"_s, {}},
+        {"no column chosen, inverse", {.columns = {}, .inverse = true}, u"abba"_s, {0, 1, 2, 3, 4, 5, 6}},
+        {"no column chosen, exact empty word", {.columns = {}, .exact = true, .relation = wrAll}, u" "_s, {}},
+    };
+    for (const Case& c : cases) ExpectRows(c);
+}
+
+TEST(PlainSearch, WordRelations) {
+    const Case cases[] = {
+        {"all words", {.relation = wrAll}, u"abba water"_s, {0, 4, 6}},
+        {"any word", {.relation = wrAny}, u"abba xyz"_s, {0, 1, 2, 3, 4, 6}},
+        {"all words, one missing", {.relation = wrAll}, u"abba xyz"_s, {}},
+        {"all, two blanks: the empty word never occurs", {.relation = wrAll}, u"abba  water"_s, {}},
+        {"all, trailing blank", {.relation = wrAll}, u"abba "_s, {}},
+        {"all, trailing blank, inverse", {.inverse = true, .relation = wrAll}, u"abba "_s, {0, 1, 2, 3, 4, 5, 6}},
+        {"any, two blanks", {.relation = wrAny}, u"abba  xyz"_s, {0, 1, 2, 3, 4, 6}},
+        {"any, leading blank", {.relation = wrAny}, u" mamma"_s, {1}},
+        {"whole term spans no columns", {}, u"abba water"_s, {4}},
+        {"whole term, inverse", {.inverse = true}, u"abba"_s, {5}},
+        {"all words exact", {.exact = true, .relation = wrAll}, u"abba waterloo"_s, {0, 6}},
+        {"any word exact", {.exact = true, .relation = wrAny}, u"intro hits"_s, {2, 3}},
+        {"any, inverse: no word occurs", {.inverse = true, .relation = wrAny}, u"abba ärzte"_s, {}},
+        {"all, inverse: one word missing", {.inverse = true, .relation = wrAll}, u"abba water"_s, {1, 2, 3, 5}},
+        {"exact empty word: an empty chosen column", {.exact = true, .relation = wrAny}, u"x "_s, {3, 4, 5, 6}},
+        {"whole term of blanks only", {}, u" "_s, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) ExpectRows(c);
+}
+
+TEST(PlainSearch, LineBreaksInsideValuesAndTerms) {
+    // Tags and playlists can carry line breaks; a term is still looked for in
+    // the search text of the row, line by line.
+    const TWideSongArray songs = {
+        Row({.artist = u"Abba\r\nGold"_s, .title = u"t"_s}),
+        Row({.artist = u"x\r\n"_s, .title = u"y"_s}),
+        Row({.artist = u"a\rb"_s, .title = u"t"_s}),
+        Row({.artist = u"gold\nabba"_s, .title = u"t"_s}),
+    };
+    const TSearchColumns artistTitle{artist, title};
+    const Case cases[] = {
+        {"exact: last line of a value", {.columns = artistTitle, .exact = true}, u"gold"_s, {0}},
+        {"exact: first line; a lone LF is no line break", {.columns = artistTitle, .exact = true}, u"abba"_s, {0}},
+        {"exact empty word: empty line at the end of a value", {.columns = artistTitle, .exact = true, .relation = wrAny}, u"q "_s, {1}},
+        {"term with CR LF spans columns", {.columns = artistTitle}, u"x\r\n\r\ny"_s, {1}},
+        {"term with a lone CR", {.columns = artistTitle}, u"a\rb"_s, {2}},
+        {"CR LF term occurs in every search text", {.columns = {}}, u"\r\n"_s, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchingRows(songs, c.criteria, c.text, 1), c.expected) << c.name;
+}
+
+TEST(PlainSearch, SearchTextPutsEveryChosenColumnOnItsOwnLine) {
+    const TWideSong song = Row({.artist = u"Abba"_s, .title = u"Waterloo"_s, .album = u"Gold"_s, .path = u"/p"_s});
+    EXPECT_EQ(SearchText(song, {artist, title}), u"\r\nAbba\r\nWaterloo\r\n"_s);
+    EXPECT_EQ(SearchText(song, {path, artist}), u"\r\nAbba\r\n/p\r\n"_s);
+    EXPECT_EQ(SearchText(song, {}), u"\r\n"_s);
+    EXPECT_EQ(SearchText(song, TSearchColumns::All()), u"\r\nAbba\r\nWaterloo\r\n\r\nGold\r\n\r\n\r\n\r\n/p\r\n"_s);
+}
+
+TEST(SimpleUpperCase, MapsOneCharacterToOneAndKeepsTheHighSurrogate) {
+    EXPECT_EQ(SimpleUpperCase::Of(u"abc äöü ß ſ ı é ÿ µ"_s), u"ABC ÄÖÜ ß S I É \u0178 \u039C"_s);
+    // Deseret small long i and its capital, a lone low surrogate left alone.
+    EXPECT_EQ(SimpleUpperCase::Of(u"\U00010428x\xDC28"_s), u"\U00010400X\xDC28"_s);
+    for (char32_t code = 0x10000; code <= 0x10FFFF; ++code) {
+        const char32_t upper = QChar::toUpper(code);
+        if (upper == code) continue;
+        ASSERT_GE(upper, 0x10000u) << std::hex << uint32_t(code);
+        ASSERT_EQ(QChar::highSurrogate(upper), QChar::highSurrogate(code)) << std::hex << uint32_t(code);
+    }
+    for (char32_t code = 0; code < 0x10000; ++code) {
+        ASSERT_LT(QChar::toUpper(code), 0x10000u) << std::hex << uint32_t(code);
+    }
+}
+
+// The search text of every row, upper-cased whole, and each term looked for
+// in it: the definition the column-wise matching must agree with.
+std::vector<int> RowsByDefinition(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& text) {
+    const QStringList words = criteria.relation == wrWholeTerm ? QStringList{text} : WideSplit(u" "_s, text);
+    QStringList terms;
+    for (const QString& word : words) {
+        const QString term = criteria.exact ? u"\r\n"_s + word + u"\r\n"_s : word;
+        terms << (criteria.caseSensitive ? term : SimpleUpperCase::Of(term));
+    }
+    std::vector<int> rows;
+    for (size_t row = 0; row < songs.size(); ++row) {
+        QString searchText = SearchText(songs[row], criteria.columns);
+        if (!criteria.caseSensitive) searchText = SimpleUpperCase::Of(searchText);
+        int found = 0;
+        for (const QString& term : terms) found += !term.isEmpty() && searchText.contains(term);
+        const bool matches = criteria.relation == wrAny ? found > 0 : found == terms.size();
+        if (matches != criteria.inverse) rows.push_back(static_cast<int>(row));
+    }
+    return rows;
+}
+
+QString RandomText(QRandomGenerator& random, int maxLength) {
+    static const QString alphabet = u"aAbB  \r\n\r\näÄßſSsı\U00010428\U00010400"_s;
+    QString text;
+    const int length = random.bounded(maxLength + 1);
+    for (int i = 0; i < length; ++i) text += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+    return text;
+}
+
+TEST(PlainSearch, ColumnWiseMatchingAgreesWithTheSearchTextDefinition) {
+    QRandomGenerator random(20240611);
+    TWideSongArray songs;
+    for (int row = 0; row < 300; ++row) {
+        TWideSong song;
+        for (QString& value : song) value = RandomText(random, 6);
+        songs.push_back(song);
+    }
+    for (int round = 0; round < 3000; ++round) {
+        TSearchCriteria criteria;
+        const int bits = random.bounded(1 << 11);
+        TSearchColumns columns;
+        for (int field = 0; field < SongFieldCount; ++field) columns.Include(static_cast<SongField>(field), bits & (1 << field));
+        criteria.columns = columns;
+        criteria.caseSensitive = bits & 256;
+        criteria.exact = bits & 512;
+        criteria.inverse = bits & 1024;
+        criteria.relation = static_cast<TWordRelation>(random.bounded(3));
+        const QString text = RandomText(random, 4);
+        ASSERT_EQ(MatchingRows(songs, criteria, text, 1), RowsByDefinition(songs, criteria, text))
+            << "round " << round << " text " << text.toStdString();
+    }
+}
+
+TEST(PlainSearch, RowsKeepPlaylistOrderOnEveryNumberOfThreads) {
+    TWideSongArray songs;
+    for (int row = 0; row < 1000; ++row) songs.push_back(Row({.artist = QString::number(row % 7), .title = u"t"_s}));
+    const TSearchCriteria criteria{.relation = wrAny};
+    const std::vector<int> single = MatchingRows(songs, criteria, u"3 5"_s, 1);
+    ASSERT_EQ(single.size(), 286u);
+    for (const unsigned slices : {2u, 7u, 16u}) EXPECT_EQ(MatchingRows(songs, criteria, u"3 5"_s, slices), single);
+    EXPECT_EQ(MatchingRows(TWideSongArray(3), {.columns = {}, .inverse = true}, u"x"_s, 5), (std::vector<int>{0, 1, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "search/song_search.h"
+
+#include "library/language.h"
+#include "library/song_store.h"
+#include "library/song_store_view.h"
+#include "song_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct RecordingView : SongStoreView {
+    QList<int> counts;
+    QString status;
+    void SetRowCount(int count) override { counts << count; }
+    void SetStatusText(const QString& text) override { status = text; }
+    void SetBusy(bool) override {}
+};
+
+QStringList Titles(const TWideSongArray& list) {
+    QStringList titles;
+    for (const TWideSong& song : list) titles << song[title];
+    return titles;
+}
+
+class SongSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Language::SetCode(u"en"_s);
+        store.ApplyLanguage();
+        store.SetView(&view);
+        store.AppendSong(Row({.artist = u"Abba"_s, .title = u"Waterloo"_s, .length = u"2:45"_s}));
+        store.AppendSong(Row({.artist = u"Queen"_s, .title = u"Bohemian Rhapsody"_s, .length = u"5:55"_s}));
+        store.AppendSong(Row({.artist = u"ABBA"_s, .title = u"Mamma Mia"_s, .length = u"3:21"_s}));
+        search.ForgetQueuedSong = [this] { ++forgotten; };
+    }
+    void Search(const QString& word) {
+        search.SearchWord = word;
+        view.counts.clear();
+        search.SuchenClick();
+    }
+
+    SongStore store;
+    RecordingView view;
+    SongSearch search{store};
+    int forgotten = 0;
+};
+
+TEST_F(SongSearchTest, FillsFoundListInPlaylistOrderAndWritesTheFoundText) {
+    store.StatusShowsSong = true;
+    Search(u"abba"_s);
+    EXPECT_TRUE(store.SearchMode);
+    EXPECT_EQ(Titles(store.FoundList), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
+    EXPECT_EQ(store.SongList.size(), 3u);
+    EXPECT_EQ(view.counts, (QList<int>{0, 2}));
+    EXPECT_EQ(view.status, u"2 Files Found (6min 6sec)"_s);
+    EXPECT_TRUE(store.StatusShowsSong);
+    EXPECT_EQ(forgotten, 1);
+}
+
+TEST_F(SongSearchTest, FoundTextInBothLanguages) {
+    struct Case { QString language; QString word; QString status; };
+    const Case cases[] = {
+        {u"de"_s, u"abba"_s, u"2 Dateien gefunden (6min 6sec)"_s},
+        {u"en"_s, u"abba"_s, u"2 Files Found (6min 6sec)"_s},
+        {u"de"_s, u"nothing"_s, u"0 Dateien gefunden "_s},
+        {u"en"_s, u"nothing"_s, u"0 Files Found "_s},
+        {u"fr"_s, u"queen"_s, u"1 Files Found (5min 55sec)"_s},
+    };
+    for (const Case& c : cases) {
+        Language::SetCode(c.language);
+        Search(c.word);
+        EXPECT_EQ(view.status, c.status);
+        EXPECT_TRUE(store.SearchMode);
+    }
+}
+
+TEST_F(SongSearchTest, EmptyPlaylistFindsNothingInSearchMode) {
+    store.Clear();
+    Search(u"abba"_s);
+    EXPECT_TRUE(store.SearchMode);
+    EXPECT_TRUE(store.FoundList.empty());
+    EXPECT_EQ(view.status, u"0 Files Found "_s);
+}
+
+TEST_F(SongSearchTest, EmptySearchWordShowsAllAndKeepsTheLastResult) {
+    Search(u"queen"_s);
+    Search(QString());
+    EXPECT_FALSE(store.SearchMode);
+    EXPECT_EQ(Titles(store.FoundList), QStringList{u"Bohemian Rhapsody"_s});
+    EXPECT_EQ(view.counts.last(), 3);
+    EXPECT_EQ(view.status, u"3 Files Loaded (12min 1sec)"_s);
+    EXPECT_EQ(forgotten, 2);
+}
+
+TEST_F(SongSearchTest, RefreshInSearchModeSearchesAgainWithTheCriteriaOfThatMoment) {
+    Search(u"Abba"_s);
+    store.AppendSong(Row({.artist = u"Abba"_s, .title = u"SOS"_s, .length = u"3:00"_s}));
+    search.Criteria.caseSensitive = true;
+    view.counts.clear();
+    store.RefreshList();
+    EXPECT_TRUE(store.SearchMode);
+    EXPECT_EQ(Titles(store.FoundList), (QStringList{u"Waterloo"_s, u"SOS"_s}));
+    EXPECT_EQ(view.counts.last(), 2);
+    // The count of the result, the total time of the whole playlist.
+    EXPECT_EQ(view.status, u"2 Files Loaded (15min 1sec)"_s);
+    EXPECT_EQ(forgotten, 2);
+
+    search.SearchWord.clear();
+    store.RefreshList();
+    EXPECT_FALSE(store.SearchMode);
+    EXPECT_EQ(view.counts.last(), 4);
+    EXPECT_EQ(view.status, u"4 Files Loaded (15min 1sec)"_s);
+}
+
+TEST_F(SongSearchTest, RowsDeletedFromTheResultComeBackWithTheNextSearch) {
+    Search(u"abba"_s);
+    store.LVDeleteSelected({0});
+    EXPECT_EQ(Titles(store.FoundList), QStringList{u"Mamma Mia"_s});
+    EXPECT_EQ(store.SongList.size(), 3u);
+    Search(u"abba"_s);
+    EXPECT_EQ(Titles(store.FoundList), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
+}
+
+TEST_F(SongSearchTest, FoundRowsAreCopiesOfAllEightTexts) {
+    store.Clear();
+    const TWideSong full = {u"a"_s, u"t"_s, u"1:00"_s, u"al"_s, u"3"_s, u"1999"_s, u"Pop"_s, u"/m/a.mp3"_s};
+    store.AppendSong(full);
+    Search(u"t"_s);
+    ASSERT_EQ(store.FoundList.size(), 1u);
+    EXPECT_EQ(store.FoundList[0], full);
+    store.SongList[0][title] = u"changed"_s;
+    EXPECT_EQ(store.FoundList[0][title], u"t"_s);
+}
+
+TEST(SongSearchHook, LeavingTheStoreUnhooksTheSearch) {
+    SongStore store;
+    {
+        SongSearch search(store);
+        EXPECT_TRUE(static_cast<bool>(store.SearchAgain));
+    }
+    EXPECT_FALSE(static_cast<bool>(store.SearchAgain));
+    store.SearchMode = true;
+    store.RefreshList();
+}
+
+}  // namespace
