@@ -20,31 +20,36 @@ QFileInfoList EntriesInNameOrder(const QString& folder) {
     return entries;
 }
 
-void FindFiles(QStringList& list, const QString& folderPath, const QStringList& extensions, bool recursive,
-               QSet<QString>& enteredFolders) {
+// False when `goOn` ended the scan.
+bool FindFiles(QStringList& list, const QString& folderPath, const QStringList& extensions, bool recursive,
+               const std::function<bool()>& goOn, QSet<QString>& enteredFolders) {
     const QString folder = PathNames::WithTrailingDelimiter(folderPath);
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || enteredFolders.contains(canonical)) return;
+    if (canonical.isEmpty() || enteredFolders.contains(canonical)) return true;
     enteredFolders.insert(canonical);
 
     const QFileInfoList entries = EntriesInNameOrder(folder);
     if (recursive) {
         for (const QFileInfo& entry : entries) {
-            if (entry.isDir()) FindFiles(list, folder + entry.fileName(), extensions, recursive, enteredFolders);
+            if (!entry.isDir()) continue;
+            if (goOn && !goOn()) return false;
+            if (!FindFiles(list, folder + entry.fileName(), extensions, recursive, goOn, enteredFolders)) return false;
         }
     }
     for (const QString& extension : extensions) {
         for (const QFileInfo& entry : entries) {
-            if (!entry.isDir() && entry.fileName().endsWith(extension, Qt::CaseInsensitive)) {
-                list << folder + entry.fileName();
-            }
+            if (!entry.fileName().endsWith(extension, Qt::CaseInsensitive)) continue;
+            if (goOn && !goOn()) return false;
+            if (!entry.isDir()) list << folder + entry.fileName();
         }
     }
+    return true;
 }
 
 }  // namespace
 
-void WideFindFiles(QStringList& list, const QString& folder, const QStringList& extensions, bool recursive) {
+void WideFindFiles(QStringList& list, const QString& folder, const QStringList& extensions, bool recursive,
+                   const std::function<bool()>& goOn) {
     QSet<QString> enteredFolders;
-    FindFiles(list, folder, extensions, recursive, enteredFolders);
+    FindFiles(list, folder, extensions, recursive, goOn, enteredFolders);
 }

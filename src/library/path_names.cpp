@@ -3,10 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace PathNames {
 
 QString FileNameOf(const QString& path) {
     return path.mid(path.lastIndexOf(Delimiter) + 1);
+}
+
+QString StoredFileName(const QString& storedPath) {
+    if (storedPath.contains(u'\\') && !storedPath.contains(Delimiter)) {
+        return storedPath.mid(std::max(storedPath.lastIndexOf(u'\\'), storedPath.lastIndexOf(u':')) + 1);
+    }
+    return FileNameOf(storedPath);
 }
 
 QString ExtensionOf(const QString& path) {

@@ -10,6 +10,9 @@ namespace PathNames {
 inline constexpr QChar Delimiter = u'/';
 
 QString FileNameOf(const QString& path);
+// The file name of a path as a row stores it: a path written on Windows
+// (with "\" and no "/") ends its folder at the last "\" or ":".
+QString StoredFileName(const QString& storedPath);
 // From the last dot to the end, dot included; empty when no dot follows the
 // last delimiter.
 QString ExtensionOf(const QString& path);

@@ -55,14 +55,14 @@ void SongStore::AppendSong(TWideSong song) {
 }
 
 void SongStore::AddFolder(const QString& folder) {
-    if (view_) view_->SetBusy(true);
+    SetBusy(true);
     QStringList files;
     WideFindFiles(files, folder, {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".ogg"), QStringLiteral(".wma")}, true);
     for (const QString& file : files) {
         if (AddFolderRun.cancelled) break;
         if (QFileInfo(file).isFile()) AddFile(file, AddFolderRun.relativ);
     }
-    if (view_) view_->SetBusy(false);
+    SetBusy(false);
     RefreshList();
     AddFolderRun.cancelled = false;
 }
@@ -161,6 +161,10 @@ void SongStore::ApplyLanguage() {
 
 void SongStore::SetStatusText(const QString& text) {
     if (view_) view_->SetStatusText(text);
+}
+
+void SongStore::SetBusy(bool busy) {
+    if (view_) view_->SetBusy(busy);
 }
 
 QString SongStore::NoFilesLoadedText() {

@@ -67,6 +67,8 @@ public:
     // Takes LoadedSuffix from the current language; other codes change nothing.
     void ApplyLanguage();
     void SetStatusText(const QString& text);
+    // Disables the window while a folder tree is added, and enables it again.
+    void SetBusy(bool busy);
 
     static QString NoFilesLoadedText();
 

@@ -1,0 +1,22 @@
+#pragma once
+
+class SongStore;
+
+// The playlist view's sort state, kept while the program runs: the column
+// whose header was clicked last and the direction (0 ascending, 1 descending).
+class TColumnSort {
+public:
+    int LastColumn() const { return lastColumn_; }
+    int Direction() const { return direction_; }
+
+    // A click on the header of view column `column` (0 "Nummer", 1 to 8 the
+    // fields) while the view shows `viewRowCount` rows: with fewer than two
+    // rows nothing happens; otherwise the direction turns over on the same
+    // column and starts ascending on another, the shown list is sorted (the
+    // number column moves nothing) and the view's count is reset.
+    void HeaderClick(SongStore& store, int column, int viewRowCount);
+
+private:
+    int lastColumn_ = 0;
+    int direction_ = 0;
+};

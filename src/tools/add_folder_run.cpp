@@ -1,0 +1,106 @@
+#include "tools/add_folder_run.h"
+
+#include "library/find_files.h"
+#include "library/song_store.h"
+#include "library/sort_by_key.h"
+#include "library/wide_text.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// The "read" counter is shown after every seventh file.
+constexpr int ReadStep = 7;
+
+QStringList ExtensionsOf(const TAddFolderSettings& settings) {
+    QStringList extensions;
+    if (settings.mp3) extensions << QStringLiteral(".mp3");
+    if (settings.wav) extensions << QStringLiteral(".wav");
+    if (settings.ogg) extensions << QStringLiteral(".ogg");
+    if (settings.wma) extensions << QStringLiteral(".wma");
+    return extensions;
+}
+
+}  // namespace
+
+TAddFolderRun::TAddFolderRun(SongStore& store, ProgressCallback progress)
+    : store_(store), progress_(std::move(progress)) {}
+
+TAddFolderProgress TAddFolderRun::Run(const TAddFolderSettings& settings) {
+    counters_ = {};
+    if (progress_) progress_(counters_);
+    store_.SetBusy(true);
+
+    const QStringList found = Scan(settings);
+    counters_.found = static_cast<int>(found.size());
+    counters_.maximum = counters_.found;
+    if (progress_) progress_(counters_);
+
+    if (settings.onlyNew && !store_.SongList.empty()) {
+        AddOnlyNew(found);
+    } else {
+        AddAll(found);
+    }
+    if (!store_.AddFolderRun.cancelled) counters_.read = static_cast<int>(found.size());
+    counters_.position = counters_.maximum;
+
+    store_.SetBusy(false);
+    store_.RefreshList();
+    store_.AddFolderRun.cancelled = false;
+    if (progress_) progress_(counters_);
+    return counters_;
+}
+
+QStringList TAddFolderRun::Scan(const TAddFolderSettings& settings) {
+    QStringList found;
+    const QStringList extensions = ExtensionsOf(settings);
+    // A location naming a list file (".txt") is not scanned, and without a
+    // type there is nothing to look for.
+    if (settings.location.contains(u".txt") || extensions.isEmpty()) return found;
+    WideFindFiles(found, settings.location, extensions, settings.subfolders, [&] {
+        counters_.found = static_cast<int>(found.size());
+        if (progress_) progress_(counters_);
+        return !store_.AddFolderRun.cancelled;
+    });
+    return found;
+}
+
+void TAddFolderRun::AddAll(const QStringList& found) {
+    for (int handled = 0; handled < found.size(); ++handled) {
+        if (store_.AddFolderRun.cancelled) break;
+        AddIfFile(found[handled]);
+        // After the 1st, 8th, 15th ... file.
+        if (handled % ReadStep == 0) ShowRead(handled + 1);
+    }
+}
+
+void TAddFolderRun::AddOnlyNew(QStringList found) {
+    QSet<QString> inPlaylist;
+    inPlaylist.reserve(static_cast<qsizetype>(store_.SongList.size()));
+    for (const TWideSong& song : store_.SongList) inPlaylist.insert(song[path]);
+    SortByKey(found);
+    // Rows added with `relativ` hold paths relative to the program folder.
+    const bool relative = store_.AddFolderRun.relativ;
+    for (int handled = 0; handled < found.size(); ++handled) {
+        if (store_.AddFolderRun.cancelled) break;
+        const QString& file = found[handled];
+        const QString comparisonForm = relative ? WideReplaceAll(file, store_.ProgramFolder(), QString()) : file;
+        if (!inPlaylist.contains(comparisonForm)) AddIfFile(file);
+        // After the 7th, 14th ... file.
+        if ((handled + 1) % ReadStep == 0) ShowRead(handled + 1);
+    }
+}
+
+void TAddFolderRun::AddIfFile(const QString& path) {
+    // A file that has gone since the scan still counts as read.
+    if (!QFileInfo(path).isFile()) return;
+    store_.AddFile(path, store_.AddFolderRun.relativ);
+    ++counters_.added;
+}
+
+void TAddFolderRun::ShowRead(int handled) {
+    counters_.read = handled;
+    counters_.position = handled;
+    if (progress_) progress_(counters_);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class SongStore;
+
+// The options of the add-folder dialog that a run reads. The options
+// `relativ` and the cancel flag are the store's (SongStore::AddFolderRun).
+struct TAddFolderSettings {
+    QString location;         // ed_ort: the folder to scan
+    bool subfolders = true;   // "Auch alle Unterverzeichnisse durchsuchen"
+    bool onlyNew = true;      // "Nur hinzufügen wenn Datei noch nicht in Playlist enthalten"
+    bool mp3 = true;
+    bool wav = true;
+    bool ogg = true;
+    bool wma = true;
+};
+
+// What the dialog shows of a run.
+struct TAddFolderProgress {
+    int found = 0;         // "Gefundene Dateien:"
+    int read = 0;          // "Gelesene Dateien:"
+    int added = 0;         // "Hinzugefügte Dateien:", the rows really appended
+    int position = 0;      // progress bar
+    int maximum = 0;
+};
+
+// One run of the add-folder dialog: scans the location for audio files of
+// the chosen types and appends them to the playlist, all of them in scan
+// order or only those not in it yet, ordered by SortKey. The callback gets
+// the counters before every entry the scan takes and every seventh file
+// added; it may let the event loop run, where the dialog's cancel button sets
+// the store's cancel flag, which the run checks before every entry it scans
+// and every file it adds.
+class TAddFolderRun {
+public:
+    using ProgressCallback = std::function<void(const TAddFolderProgress&)>;
+
+    TAddFolderRun(SongStore& store, ProgressCallback progress);
+
+    // Scans and adds; the main window is disabled meanwhile and the list
+    // refreshed at the end. Returns the final counters.
+    TAddFolderProgress Run(const TAddFolderSettings& settings);
+
+private:
+    QStringList Scan(const TAddFolderSettings& settings);
+    void AddAll(const QStringList& found);
+    void AddOnlyNew(QStringList found);
+    void AddIfFile(const QString& path);
+    void ShowRead(int handled);
+
+    SongStore& store_;
+    ProgressCallback progress_;
+    TAddFolderProgress counters_;
+};
