@@ -7,3 +7,4 @@ int RunInfo(const QStringList& arguments);
 int RunConvert(const QStringList& arguments);
 int RunDetect(const QStringList& arguments);
 int RunTotal(const QStringList& arguments);
+int RunSearch(const QStringList& arguments);

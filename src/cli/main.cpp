@@ -25,6 +25,7 @@ constexpr std::array Commands = {
     Command{"convert", "a text file read with the text reader and written in another encoding or as a picture", RunConvert, true},
     Command{"detect", "the encoding code a file's first bytes show", RunDetect},
     Command{"total", "the status line (count and total time) after loading a playlist", RunTotal},
+    Command{"search", "the rows of a playlist that a search finds, as a playlist", RunSearch},
 };
 
 // The graphical application looks up the session's runtime folder while it

@@ -1,24 +1,9 @@
+#include "support/run_cli.h"
 #include "support/temp_tree.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliResult {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {}) {
-    QProcess process;
-    if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(TB_BIN_DIR "/tunebarrow-cli"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 TEST(CliInfo, PrintsTheSongRowOfEachFileAsJsonLines) {
     TempTree tree;
