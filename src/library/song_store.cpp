@@ -3,9 +3,9 @@
 #include "library/find_files.h"
 #include "library/language.h"
 #include "library/length_text.h"
+#include "library/name_fallback.h"
 #include "library/path_names.h"
 #include "library/song_store_view.h"
-#include "library/wide_text.h"
 #include "tags/audio_info.h"
 
 #include <QFileInfo>
@@ -28,14 +28,7 @@ void SongStore::AddFileFromInfo(const TAudioInfo& info, const QString& path, boo
     TWideSong song;
     song[artist] = info.Artist;
     song[title] = info.Title;
-    if (song[artist].isEmpty() && song[title].contains(u" - ")) {
-        QString& songTitle = song[title];
-        for (const char16_t* extension : {u".mp3", u".wma", u".ogg", u".wav"}) {
-            songTitle = WideReplaceAll(songTitle, QString::fromUtf16(extension), QString());
-        }
-        song[artist] = songTitle.left(songTitle.indexOf(u" - "));
-        songTitle = WideReplaceAll(songTitle, song[artist] + QStringLiteral(" - "), QString());
-    }
+    ApplyNameFallback(song[artist], song[title]);
     song[length] = LengthText(info.Seconds);
     song[album] = info.Album;
     song[track] = info.Track;

@@ -1,0 +1,272 @@
+#include "playback/audio_play.h"
+
+#include "playback/audio_devices.h"
+#include "playback/audio_play_error.h"
+
+#include <QFile>
+
+#include <gst/audio/streamvolume.h>
+#include <gst/gst.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+// Shared between the engine and the pipeline's streaming threads, which
+// post into it; the engine empties it before it goes away.
+struct BusMailbox {
+    std::mutex lock;
+    QObject* listener = nullptr;
+    TcbAudioPlay* engine = nullptr;
+};
+
+std::chrono::milliseconds TcbAudioPlay::StateWaitLimit{5000};
+
+namespace {
+
+constexpr int64_t NanosecondsPerUnit = 100;
+
+constexpr auto HandledMessages = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_DURATION_CHANGED);
+
+// Runs on whichever thread posts a message. The messages HandleEvents acts
+// on stay on the bus and wake it on the GUI thread; everything else is of no
+// interest and is dropped.
+GstBusSyncReply OnBusMessage(GstBus*, GstMessage* message, gpointer data) {
+    if ((GST_MESSAGE_TYPE(message) & HandledMessages) == 0) return GST_BUS_DROP;
+    BusMailbox& mailbox = **static_cast<std::shared_ptr<BusMailbox>*>(data);
+    const std::lock_guard guard(mailbox.lock);
+    if (mailbox.listener) {
+        TcbAudioPlay* engine = mailbox.engine;
+        QMetaObject::invokeMethod(mailbox.listener, [engine] { engine->HandleEvents(); }, Qt::QueuedConnection);
+    }
+    return GST_BUS_PASS;
+}
+
+void ReleaseMailbox(gpointer data) { delete static_cast<std::shared_ptr<BusMailbox>*>(data); }
+
+EcbAudioPlayError CoreFailure(GstCoreError code, const QString& text = {}) {
+    gchar* generic = gst_error_get_message(GST_CORE_ERROR, code);
+    const QString message = text.isEmpty() ? QString::fromUtf8(generic) : text;
+    g_free(generic);
+    return EcbAudioPlayError::FrameworkFailure(EcbAudioPlayError::StatusCodeOf(GST_CORE_ERROR, code), message);
+}
+
+EcbAudioPlayError ErrorOfMessage(GstMessage* message) {
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    EcbAudioPlayError result = EcbAudioPlayError::FromGError(error);
+    g_clear_error(&error);
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<TcbAudioPlay> TcbAudioPlay::Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName) {
+    std::unique_ptr<TcbAudioPlay> engine(new TcbAudioPlay(owner, deviceIndex, fileName));
+    engine->Prepare();
+    return engine;
+}
+
+TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName)
+    : owner_(owner),
+      fileName_(fileName),
+      deviceIndex_(deviceIndex),
+      listener_(std::make_unique<QObject>()),
+      mailbox_(std::make_shared<BusMailbox>()) {
+    mailbox_->listener = listener_.get();
+    mailbox_->engine = this;
+}
+
+TcbAudioPlay::~TcbAudioPlay() {
+    {
+        const std::lock_guard guard(mailbox_->lock);
+        mailbox_->listener = nullptr;
+    }
+    if (pipeline_) {
+        gst_element_set_state(pipeline_, GST_STATE_NULL);
+        gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
+        gst_object_unref(bus_);
+        gst_object_unref(pipeline_);
+    }
+    if (audioSink_) gst_object_unref(audioSink_);
+}
+
+void TcbAudioPlay::Prepare() {
+    static const bool initialised = gst_init_check(nullptr, nullptr, nullptr);
+    pipeline_ = initialised ? gst_element_factory_make("playbin", nullptr) : nullptr;
+    if (!pipeline_) throw CoreFailure(GST_CORE_ERROR_MISSING_PLUGIN, QStringLiteral("GStreamer's playbin is not installed."));
+    gst_object_ref_sink(pipeline_);
+    bus_ = gst_element_get_bus(pipeline_);
+    gst_bus_set_sync_handler(bus_, OnBusMessage, new std::shared_ptr<BusMailbox>(mailbox_), ReleaseMailbox);
+
+    GError* error = nullptr;
+    gchar* uri = gst_filename_to_uri(QFile::encodeName(fileName_).constData(), &error);
+    if (!uri) {
+        const EcbAudioPlayError failure = EcbAudioPlayError::FromGError(error);
+        g_clear_error(&error);
+        throw failure;
+    }
+    g_object_set(pipeline_, "uri", uri, nullptr);
+    g_free(uri);
+
+    audioSink_ = MakeAudioSink();
+    g_object_set(pipeline_, "audio-sink", audioSink_, nullptr);
+    GstElement* videoSink = gst_element_factory_make("fakesink", nullptr);
+    if (videoSink) {
+        g_object_set(videoSink, "sync", TRUE, nullptr);
+        g_object_set(pipeline_, "video-sink", videoSink, nullptr);
+    }
+
+    ChangeState(GST_STATE_PAUSED);
+
+    gint audioStreams = 0;
+    g_object_get(pipeline_, "n-audio", &audioStreams, nullptr);
+    if (audioStreams == 0) throw EcbAudioPlayError::NoAudioStream();
+    GstPad* sinkPad = gst_element_get_static_pad(audioSink_, "sink");
+    const bool connected = sinkPad && gst_pad_is_linked(sinkPad);
+    if (sinkPad) gst_object_unref(sinkPad);
+    if (!connected) throw EcbAudioPlayError::DeviceNotConnected();
+
+    GstQuery* seeking = gst_query_new_seeking(GST_FORMAT_TIME);
+    if (gst_element_query(pipeline_, seeking)) {
+        gboolean seekable = FALSE;
+        gst_query_parse_seeking(seeking, nullptr, &seekable, nullptr, nullptr);
+        if (seekable) capabilities_ |= CanSeekAbsolute;
+    }
+    gst_query_unref(seeking);
+    ReadDuration();
+}
+
+GstElement* TcbAudioPlay::MakeAudioSink() {
+    GstElement* sink = nullptr;
+    const QByteArray description = qgetenv("TUNEBARROW_AUDIO_SINK");
+    if (!description.isEmpty()) {
+        GError* error = nullptr;
+        sink = gst_parse_bin_from_description(description.constData(), TRUE, &error);
+        if (error) {
+            if (sink) gst_object_unref(sink);
+            const EcbAudioPlayError failure = EcbAudioPlayError::FromGError(error);
+            g_clear_error(&error);
+            throw failure;
+        }
+    } else if (deviceIndex_ > 0 && deviceIndex_ < AudioDevices().size()) {
+        sink = CreateDeviceSink(AudioDevices().at(deviceIndex_));
+        if (!sink) throw EcbAudioPlayError::DeviceNotConnected();
+    } else {
+        sink = gst_element_factory_make("autoaudiosink", nullptr);
+        if (!sink) throw CoreFailure(GST_CORE_ERROR_MISSING_PLUGIN, QStringLiteral("GStreamer's autoaudiosink is not installed."));
+    }
+    // Kept alive by the engine as well as by the pipeline.
+    return GST_ELEMENT(gst_object_ref_sink(sink));
+}
+
+void TcbAudioPlay::Play() {
+    ChangeState(GST_STATE_PLAYING);
+    state_ = 2;
+}
+
+void TcbAudioPlay::Pause() {
+    ChangeState(GST_STATE_PAUSED);
+    state_ = 1;
+}
+
+void TcbAudioPlay::ChangeState(int state) {
+    if (gst_element_set_state(pipeline_, static_cast<GstState>(state)) == GST_STATE_CHANGE_FAILURE) ThrowPipelineError();
+    WaitForState(state);
+}
+
+void TcbAudioPlay::WaitForState(int state) {
+    const auto deadline = std::chrono::steady_clock::now() + StateWaitLimit;
+    for (;;) {
+        GstState current = GST_STATE_VOID_PENDING;
+        const GstStateChangeReturn answer = gst_element_get_state(pipeline_, &current, nullptr, 10 * GST_MSECOND);
+        if (answer == GST_STATE_CHANGE_FAILURE) ThrowPipelineError();
+        if (current == state && answer != GST_STATE_CHANGE_ASYNC) return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw CoreFailure(GST_CORE_ERROR_STATE_CHANGE,
+                              QStringLiteral("The pipeline did not reach the %1 state within %2 ms.")
+                                  .arg(QString::fromUtf8(gst_element_state_get_name(static_cast<GstState>(state))).toLower())
+                                  .arg(StateWaitLimit.count()));
+        }
+    }
+}
+
+void TcbAudioPlay::ThrowPipelineError() {
+    if (GstMessage* message = gst_bus_pop_filtered(bus_, GST_MESSAGE_ERROR)) {
+        const EcbAudioPlayError failure = ErrorOfMessage(message);
+        gst_message_unref(message);
+        throw failure;
+    }
+    throw CoreFailure(GST_CORE_ERROR_STATE_CHANGE);
+}
+
+int64_t TcbAudioPlay::GetPosition() {
+    gint64 nanoseconds = 0;
+    if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds)) return 0;
+    return nanoseconds / NanosecondsPerUnit;
+}
+
+void TcbAudioPlay::SetPosition(int64_t position, int flags) {
+    // Only absolute positioning is known; any other mode leaves the position.
+    if ((flags & 3) != AbsolutePositioning) return;
+    const auto seekFlags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+    if (!gst_element_seek_simple(pipeline_, GST_FORMAT_TIME, seekFlags, position * NanosecondsPerUnit)) {
+        throw CoreFailure(GST_CORE_ERROR_SEEK);
+    }
+}
+
+int32_t TcbAudioPlay::GetVolume() {
+    // Silence is minus infinity decibels, which the clamp turns into -10000.
+    const double decibels = gst_stream_volume_get_volume(GST_STREAM_VOLUME(pipeline_), GST_STREAM_VOLUME_FORMAT_DB);
+    return static_cast<int32_t>(std::clamp(std::round(decibels * 100.0), -10000.0, 0.0));
+}
+
+void TcbAudioPlay::SetVolume(int32_t volume) {
+    if (volume <= -10000) {
+        gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_), GST_STREAM_VOLUME_FORMAT_LINEAR, 0.0);
+    } else {
+        gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_), GST_STREAM_VOLUME_FORMAT_DB, std::min(volume, 0) / 100.0);
+    }
+}
+
+// The pipeline has no panorama stage, so the output is always centred.
+int32_t TcbAudioPlay::GetBalance() { return 0; }
+
+void TcbAudioPlay::HandleEvents() {
+    for (;;) {
+        GstMessage* message = gst_bus_pop_filtered(bus_, HandledMessages);
+        if (!message) return;
+        const GstMessageType type = GST_MESSAGE_TYPE(message);
+        if (type == GST_MESSAGE_ERROR) {
+            const EcbAudioPlayError failure = ErrorOfMessage(message);
+            gst_message_unref(message);
+            owner_.StreamFailed(failure);
+            return;
+        }
+        gst_message_unref(message);
+        if (type == GST_MESSAGE_DURATION_CHANGED) {
+            if (ReadDuration()) owner_.DurationChanged();
+            continue;
+        }
+        if (!loop_) {
+            owner_.EndOfStream();
+            return;
+        }
+        try {
+            Pause();
+            SetPosition(0, AbsolutePositioning);
+            Play();
+        } catch (const EcbAudioPlayError& failure) {
+            owner_.StreamFailed(failure);
+            return;
+        }
+    }
+}
+
+bool TcbAudioPlay::ReadDuration() {
+    gint64 nanoseconds = 0;
+    if (!gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &nanoseconds) || nanoseconds <= 0) return false;
+    capabilities_ |= CanGetDuration;
+    duration_ = nanoseconds / NanosecondsPerUnit;
+    return true;
+}
