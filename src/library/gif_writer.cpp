@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,23 @@ bool EncodeGif(const QImage& image, QByteArray* gif, QString* reason) {
                           indexes.data(), colours) == GIF_ERROR) {
         if (reason) *reason = QStringLiteral("The colours of the picture could not be reduced");
         return false;
+    }
+    // The quantiser keeps five bits per primary; give each colour the mean of
+    // the pixels it stands for, so a white background stays white.
+    std::vector<std::array<quint64, 4>> sums(256, {0, 0, 0, 0});
+    for (size_t at = 0; at < pixels; ++at) {
+        std::array<quint64, 4>& sum = sums[indexes[at]];
+        sum[0] += red[at];
+        sum[1] += green[at];
+        sum[2] += blue[at];
+        ++sum[3];
+    }
+    for (int index = 0; index < 256; ++index) {
+        const std::array<quint64, 4>& sum = sums[index];
+        if (sum[3] == 0) continue;
+        colours[index] = {static_cast<GifByteType>((sum[0] + sum[3] / 2) / sum[3]),
+                          static_cast<GifByteType>((sum[1] + sum[3] / 2) / sum[3]),
+                          static_cast<GifByteType>((sum[2] + sum[3] / 2) / sum[3])};
     }
     const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap(GifMakeMapObject(256, colours),
                                                                                 GifFreeMapObject);

@@ -5,6 +5,7 @@
 #include "library/length_text.h"
 #include "library/name_fallback.h"
 #include "library/path_names.h"
+#include "library/playlist_file.h"
 #include "library/song_store_view.h"
 #include "tags/audio_info.h"
 
@@ -134,16 +135,21 @@ QString SongStore::DateiFinden(const QString& storedName) const {
     return candidate.isEmpty() ? storedName : candidate;
 }
 
-void SongStore::AddArguments(const QStringList& arguments) {
+QStringList SongStore::AddArguments(const QStringList& arguments) {
+    QStringList errors;
     for (const QString& argument : arguments) {
-        const QFileInfo file(argument);
-        if (file.isDir() || !file.exists()) {
+        // Playlists by their extension, exact case: 'x.QBL' is added as a file.
+        if (PathNames::ExtensionOf(argument) == u".qbl") {
+            QString error;
+            if (!ReadPlaylist(*this, argument, &error)) errors << error;
+        } else if (const QFileInfo file(argument); file.isDir() || !file.exists()) {
             AddFolder(argument);
         } else {
             AddFile(argument, false);
         }
         RefreshList();
     }
+    return errors;
 }
 
 void SongStore::ApplyLanguage() {

@@ -62,8 +62,10 @@ public:
     // Count text of the status line: count + LoadedSuffix + " " + total time.
     QString CountText() const;
     QString DateiFinden(const QString& name) const;
-    // Command-line arguments (already absolute), each followed by RefreshList.
-    void AddArguments(const QStringList& arguments);
+    // Command-line arguments (already absolute), each followed by RefreshList:
+    // playlists (".qbl") are read, folders and files added. Returns the
+    // message of each playlist that could not be read.
+    QStringList AddArguments(const QStringList& arguments);
     // Takes LoadedSuffix from the current language; other codes change nothing.
     void ApplyLanguage();
     void SetStatusText(const QString& text);
