@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "cli/console.h"
+#include "tags/tag_errors.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, draws);
     QCoreApplication::setApplicationName(QStringLiteral("tunebarrow-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
+    // A tag that cannot be read is reported and reading goes on, as the window does with a message box.
+    TagErrors::SetReporter([](const QString& message) { Console::Err(QStringLiteral("tunebarrow-cli: ") + message); });
     const QStringList arguments = QCoreApplication::arguments();
 
     if (arguments.size() < 2) {

@@ -1,9 +1,17 @@
 #include "tags/audio_info.h"
 
 #include "library/path_names.h"
+#include "tags/id3v1_tag.h"
+#include "tags/id3v2_tag.h"
+#include "tags/mpeg_info.h"
+#include "tags/ogg_tag.h"
+#include "tags/wma_tag.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 void TAudioInfo::ReadInfo(const QString& path) {
@@ -50,8 +58,67 @@ QString TAudioInfo::LongFileName(const QString& path) {
     return QFileInfo::exists(path) ? PathNames::FileNameOf(path) : QString();
 }
 
-// The format readers come with their own files; until a reader recognises the
-// file, the file-name values stand.
-bool TAudioInfo::ReadMpegInfo(const QString&) { return false; }
-bool TAudioInfo::ReadOggInfo(const QString&) { return false; }
-bool TAudioInfo::ReadWmaInfo(const QString&) { return false; }
+namespace {
+
+// Halves to even, as every rounding of the program.
+int32_t RoundedSeconds(double seconds) {
+    return static_cast<int32_t>(std::nearbyint(std::clamp(seconds, 0.0, double{INT32_MAX})));
+}
+
+QString TrackText(int number) { return number == 0 ? QString() : QString::number(number); }
+
+QString FirstNonEmpty(const QString& first, const QString& second) { return first.isEmpty() ? second : first; }
+
+}  // namespace
+
+bool TAudioInfo::ReadMpegInfo(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    TID3v1Tag id3v1;
+    id3v1.ReadFromStream(file);
+    TID3v2Tag id3v2;
+    id3v2.ReadFromStream(file);
+    file.seek(id3v2.Exists ? id3v2.TagSize : 0);
+    TMpegInfo mpeg;
+    mpeg.ReadFromStream(file);
+    file.close();
+    // Without a chain of frames the file is not MPEG audio: its tags do not count.
+    if (mpeg.FirstFramePos < 0) return false;
+    Artist = FirstNonEmpty(id3v2.GetArtist(), id3v1.GetArtist());
+    Title = FirstNonEmpty(id3v2.GetTitle(), id3v1.GetTitle());
+    if (Title.isEmpty()) Title = LongFileName(path);
+    Album = FirstNonEmpty(id3v2.GetAlbum(), id3v1.GetAlbum());
+    Year = FirstNonEmpty(id3v2.GetYear(), id3v1.GetYear());
+    // Without an ID3v1 tag its genre byte means nothing (it is not "Blues").
+    Genre = FirstNonEmpty(id3v2.GetGenre(), id3v1.Exists ? id3v1.GetGenre() : QString());
+    Track = FirstNonEmpty(id3v2.GetTrack(), id3v1.GetTrack());
+    if (Track == u"0") Track.clear();
+    Seconds = mpeg.Duration;
+    return true;
+}
+
+bool TAudioInfo::ReadOggInfo(const QString& path) {
+    TOGGtag ogg;
+    if (!ogg.ReadFromFile(path)) return false;
+    Title = ogg.Title.isEmpty() ? LongFileName(path) : ogg.Title;
+    Artist = ogg.Artist;
+    Album = ogg.Album;
+    Genre = ogg.Genre;
+    Year = ogg.Date;
+    Seconds = RoundedSeconds(ogg.GetDuration());
+    Track = TrackText(ogg.Track);
+    return true;
+}
+
+bool TAudioInfo::ReadWmaInfo(const QString& path) {
+    TWMATag wma;
+    if (!wma.ReadFromFile(path)) return false;
+    Title = wma.Title.isEmpty() ? LongFileName(path) : wma.Title;
+    Artist = wma.Artist;
+    Album = wma.Album;
+    Year = wma.Year;
+    Genre = wma.Genre;
+    Seconds = RoundedSeconds(wma.Duration);
+    Track = TrackText(wma.Track);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// Numbers stored in tag and container headers.
+namespace ByteOrder {
+
+inline uint32_t Byte(const char* p, int i) { return static_cast<unsigned char>(p[i]); }
+
+inline uint16_t Little16(const char* p) { return static_cast<uint16_t>(Byte(p, 0) | Byte(p, 1) << 8); }
+inline uint32_t Little32(const char* p) { return Byte(p, 0) | Byte(p, 1) << 8 | Byte(p, 2) << 16 | Byte(p, 3) << 24; }
+inline uint32_t Big24(const char* p) { return Byte(p, 0) << 16 | Byte(p, 1) << 8 | Byte(p, 2); }
+inline uint32_t Big32(const char* p) { return Byte(p, 0) << 24 | Byte(p, 1) << 16 | Byte(p, 2) << 8 | Byte(p, 3); }
+// Seven bits per byte, most significant first. The top bits are not masked:
+// files that set them get the larger size, as they always have.
+inline uint32_t SyncSafe32(const char* p) {
+    return Byte(p, 0) * (1u << 21) + Byte(p, 1) * (1u << 14) + Byte(p, 2) * (1u << 7) + Byte(p, 3);
+}
+
+}  // namespace ByteOrder
