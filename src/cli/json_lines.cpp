@@ -1,5 +1,7 @@
 #include "cli/json_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 void AppendEscape(QByteArray& out, char16_t unit) {
@@ -24,9 +26,25 @@ void AppendUtf8(QByteArray& out, char32_t codePoint) {
     }
 }
 
+bool NeedsEscapes(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == u'"' || c == u'\\' || c.isSurrogate();
+    });
+}
+
+// Keys are plain names the program chooses: they need no escape.
+void AppendKey(QByteArray& body, const char* key) {
+    if (!body.isEmpty()) body += ',';
+    body += '"';
+    body += key;
+    body += "\":";
+}
+
 }  // namespace
 
 QByteArray JsonString(const QString& text) {
+    // Most texts need no escape: Qt's own conversion is much faster.
+    if (!NeedsEscapes(text)) return '"' + text.toUtf8() + '"';
     QByteArray out;
     out.reserve(text.size() + 2);
     out += '"';
@@ -51,14 +69,14 @@ QByteArray JsonString(const QString& text) {
 }
 
 JsonLine& JsonLine::Add(const char* key, const QString& value) {
-    if (!body_.isEmpty()) body_ += ',';
-    body_ += JsonString(QString::fromUtf8(key)) + ':' + JsonString(value);
+    AppendKey(body_, key);
+    body_ += JsonString(value);
     return *this;
 }
 
 JsonLine& JsonLine::Add(const char* key, qint64 value) {
-    if (!body_.isEmpty()) body_ += ',';
-    body_ += JsonString(QString::fromUtf8(key)) + ':' + QByteArray::number(value);
+    AppendKey(body_, key);
+    body_ += QByteArray::number(value);
     return *this;
 }
 

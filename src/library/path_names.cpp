@@ -28,15 +28,22 @@ QString WithTrailingDelimiter(const QString& folder) {
     return folder.endsWith(Delimiter) ? folder : folder + Delimiter;
 }
 
-QString MakeAbsolute(const QString& path) {
-    if (path.isEmpty()) return path;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+namespace {
+
+QString MakeAbsoluteIn(const QDir& current, const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(current.absoluteFilePath(path));
 }
 
+}  // namespace
+
+QString MakeAbsolute(const QString& path) { return MakeAbsoluteIn(QDir::current(), path); }
+
 QStringList MakeAbsolute(const QStringList& paths) {
+    // The working directory is looked up once, not once per path.
+    const QDir current = QDir::current();
     QStringList absolute;
     absolute.reserve(paths.size());
-    for (const QString& path : paths) absolute << MakeAbsolute(path);
+    for (const QString& path : paths) absolute << MakeAbsoluteIn(current, path);
     return absolute;
 }
 

@@ -5,9 +5,9 @@
 #include "tags/id3v2_tag.h"
 #include "tags/mpeg_info.h"
 #include "tags/ogg_tag.h"
+#include "tags/tag_file.h"
 #include "tags/wma_tag.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -72,8 +72,8 @@ QString FirstNonEmpty(const QString& first, const QString& second) { return firs
 }  // namespace
 
 bool TAudioInfo::ReadMpegInfo(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    TagFile file(path);
+    if (!file.Open()) return false;
     TID3v1Tag id3v1;
     id3v1.ReadFromStream(file);
     TID3v2Tag id3v2;

@@ -3,10 +3,9 @@
 #include "library/code_page.h"
 #include "tags/byte_order.h"
 #include "tags/tag_errors.h"
+#include "tags/tag_file.h"
 #include "tags/tag_source.h"
 #include "tags/tag_text.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -102,8 +101,8 @@ int32_t LastGranule(const TagSource& source) {
 }  // namespace
 
 bool TOGGtag::ReadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw TagReadFailure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    TagFile file(path);
+    if (!file.Open()) throw TagReadFailure(file.errorString());
     return ReadFromDevice(file);
 }
 

@@ -29,6 +29,5 @@ QByteArray TagSource::ReadAt(qint64 position, qint64 count) const {
 
 void TagSource::Fail() const {
     const auto* file = qobject_cast<const QFileDevice*>(&device_);
-    const QString name = file ? file->fileName() : QStringLiteral("(stream)");
-    throw TagReadFailure(QStringLiteral("%1: %2").arg(name, device_.errorString()));
+    throw TagReadFailure(file ? QStringLiteral("%1: %2").arg(file->fileName(), device_.errorString()) : device_.errorString());
 }

@@ -2,10 +2,9 @@
 
 #include "tags/byte_order.h"
 #include "tags/tag_errors.h"
+#include "tags/tag_file.h"
 #include "tags/tag_source.h"
 #include "tags/tag_text.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -135,8 +134,8 @@ bool PassesValidityTest(const FileData& data) {
 
 bool TWMATag::ReadFromFile(const QString& path) {
     Reset();
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ReadFromDevice(file);
+    TagFile file(path);
+    return file.Open() && ReadFromDevice(file);
 }
 
 bool TWMATag::ReadFromDevice(QIODevice& device) {
