@@ -11,7 +11,7 @@ packages=(
   libpcre2-dev libjpeg-dev libgif-dev fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  dbus xvfb x11-apps imagemagick lame vorbis-tools ffmpeg libtag1-dev
+  dbus xvfb x11-apps imagemagick xdotool lame vorbis-tools ffmpeg libtag1-dev
 )
 
 missing=()

@@ -213,6 +213,8 @@ void TcbAudioPlay::SetPosition(int64_t position, int flags) {
     if (!gst_element_seek_simple(pipeline_, GST_FORMAT_TIME, seekFlags, position * NanosecondsPerUnit)) {
         throw CoreFailure(GST_CORE_ERROR_SEEK);
     }
+    // A flushing seek prerolls again; until then the position reads as 0.
+    WaitForState(state_ == 2 ? GST_STATE_PLAYING : GST_STATE_PAUSED);
 }
 
 int32_t TcbAudioPlay::GetVolume() {

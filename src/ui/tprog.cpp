@@ -2,12 +2,12 @@
 
 #include "library/language.h"
 #include "library/path_names.h"
+#include "ui/player_panel.h"
 #include "ui/song_table_model.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStatusBar>
 #include <QTableView>
 
 #include <array>
@@ -49,7 +49,7 @@ Tprog::Tprog(QWidget* parent) : QMainWindow(parent) {
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
-    statusBar()->addWidget(status_, 1);
+    player_ = new PlayerPanel(*this, store_, *lv_, *status_);
 
     store_.SetView(this);
     sprache();
@@ -72,6 +72,7 @@ void Tprog::sprache() {
     const int shownRows = model_->rowCount();
     status_->setText(shownRows == 0 ? SongStore::NoFilesLoadedText()
                                     : QString::number(shownRows) + store_.LoadedSuffix);
+    player_->sprache(german);
 }
 
 void Tprog::SetRowCount(int count) { model_->SetRowCount(count); }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class PlayerPanel;
 class QLabel;
 class QTableView;
 class SongTableModel;
@@ -16,6 +17,7 @@ public:
     explicit Tprog(QWidget* parent = nullptr);
 
     SongStore& Store() { return store_; }
+    PlayerPanel& Player() { return *player_; }
     // Arguments of a start (files and folders), in order; relative ones are
     // taken against the working directory.
     void HandleCommandLine(const QStringList& arguments);
@@ -31,4 +33,5 @@ private:
     SongTableModel* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QLabel* status_ = nullptr;
+    PlayerPanel* player_ = nullptr;
 };

@@ -1,0 +1,250 @@
+#include "library/language.h"
+#include "playback/wav_file.h"
+#include "support/temp_tree.h"
+#include "ui/player_panel.h"
+#include "ui/position_bar.h"
+#include "ui/tfehler.h"
+#include "ui/tprog.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionSlider>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+T* Child(QObject& parent, const char* name) {
+    return parent.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The main window with a few generated songs in its list.
+class PlayerWindow : public ::testing::Test {
+protected:
+    PlayerWindow() {
+        Language::SetCode(QStringLiteral("en"));
+        prog = std::make_unique<Tprog>();
+        prog->show();
+        lv = Child<QTableView>(*prog, "lv");
+        status = Child<QLabel>(*prog, "status");
+    }
+    ~PlayerWindow() override { Language::SetCode(QStringLiteral("en")); }
+
+    void Load(const QStringList& files) {
+        prog->HandleCommandLine(files);
+        QApplication::processEvents();
+    }
+    PlaybackControl& Control() { return prog->Player().Control(); }
+    QString Text(const char* name) { return Child<QWidget>(*prog, name)->property("text").toString(); }
+    void DoubleClickRow(int row) {
+        const QRect cell = lv->visualRect(lv->model()->index(row, 1));
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QStringList LogLines() {
+        return Child<QPlainTextEdit>(prog->Player().ErrorLog(), "Memo1")->toPlainText().split(u'\n');
+    }
+
+    TempTree tree;
+    std::unique_ptr<Tprog> prog;
+    QTableView* lv = nullptr;
+    QLabel* status = nullptr;
+};
+
+TEST_F(PlayerWindow, TheBottomPanelStartsStoppedWithItsTimesAtZero) {
+    EXPECT_TRUE(Child<QWidget>(*prog, "pa_unten"));
+    EXPECT_EQ(Text("BtPlay"), u">");
+    EXPECT_EQ(Text("zurueck"), u"<<");
+    EXPECT_EQ(Text("weiter"), u">>");
+    EXPECT_EQ(Text("lblPosition"), u"00:00:00:000");
+    EXPECT_EQ(Text("Label1"), u"/");
+    EXPECT_EQ(Text("lblDuration"), u"00:00:00:000");
+    auto* bar = Child<QSlider>(*prog, "stelle");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 1000);
+    EXPECT_EQ(bar->tickInterval(), 50);
+    auto* timer = Child<QTimer>(*prog, "Timer1");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 250);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(status->parentWidget()->objectName(), u"pa_unten");
+}
+
+TEST_F(PlayerWindow, TheTimeLabelsEndAtTheListsRightEdgeFivePixelsApart) {
+    QApplication::processEvents();
+    const auto rect = [this](QWidget* widget) { return QRect(widget->mapTo(prog.get(), QPoint(0, 0)), widget->size()); };
+    const QRect list = rect(lv);
+    const QRect duration = rect(Child<QWidget>(*prog, "lblDuration"));
+    const QRect slash = rect(Child<QWidget>(*prog, "Label1"));
+    const QRect position = rect(Child<QWidget>(*prog, "lblPosition"));
+    EXPECT_EQ(duration.left() + duration.width(), list.left() + list.width());
+    EXPECT_EQ(slash.left() + slash.width() + 5, duration.left());
+    EXPECT_EQ(position.left() + position.width() + 5, slash.left());
+}
+
+TEST_F(PlayerWindow, ThePlayMenuHasItsItemsTextsAndKeysInBothLanguages) {
+    struct Item {
+        const char* name;
+        const char* german;
+        const char* english;
+        QKeySequence key;
+    };
+    const Item items[] = {
+        {"mw1", "Play", "Play", Qt::Key_F2},
+        {"mw2", "Stop", "Stop", Qt::Key_F3},
+        {"mw3", "Letztes Stück", "Previous Song", Qt::Key_F4},
+        {"mw4", "Nächstes Stück", "Next Song", Qt::Key_F5},
+        {"Wiederholen", "Wiederholen", "Repeat", {}},
+        {"m_fehler", "Fehlermeldungen..", "Error Messages..", {}},
+        {"zufall", "Zufällige Wiedergabe", "Random Order", {}},
+        {"p1", "Titel abspielen", "Play Song", {}},
+        {"pop_title_next", "Als nächsten Titel abspielen", "Play as Next Song", {}},
+    };
+    for (const bool german : {true, false}) {
+        Language::SetCode(german ? QStringLiteral("de") : QStringLiteral("en"));
+        prog->sprache();
+        auto* menu = Child<QMenu>(*prog, "mwiedergabe");
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->title(), german ? u"Wiedergabe" : u"Play");
+        for (const Item& item : items) {
+            auto* action = Child<QAction>(*prog, item.name);
+            ASSERT_TRUE(action) << item.name;
+            EXPECT_EQ(action->text(), QString::fromUtf8(german ? item.german : item.english)) << item.name;
+            EXPECT_EQ(action->shortcut(), item.key) << item.name;
+        }
+        EXPECT_EQ(prog->Player().ErrorLog().windowTitle(), german ? u"Fehlermeldungen" : u"Error Messages");
+    }
+    EXPECT_TRUE(Child<QAction>(*prog, "zufall")->isChecked());
+    EXPECT_FALSE(Child<QAction>(*prog, "Wiederholen")->isChecked());
+    EXPECT_TRUE(Child<QPlainTextEdit>(prog->Player().ErrorLog(), "Memo1")->font().family().startsWith(u"Courier New"));
+}
+
+TEST_F(PlayerWindow, DoubleClickAndEnterPlayTheRowAndShowTheSong) {
+    const QString first = tree.Write(QStringLiteral("Alpha - First.wav"), ToneWav(0.5));
+    const QString second = tree.Write(QStringLiteral("Beta - Second.wav"), ToneWav(0.5));
+    Load({first, second});
+    DoubleClickRow(1);
+    ASSERT_TRUE(Control().AudioPlayer);
+    EXPECT_EQ(Control().CurrentSongPath, second);
+    EXPECT_EQ(Text("BtPlay"), u"X");
+    EXPECT_EQ(Text("lblDuration"), u"00:00:00:500");
+    EXPECT_EQ(status->text(), u"Beta - Second");
+    EXPECT_EQ(status->toolTip(), second);
+    EXPECT_TRUE(Child<QTimer>(*prog, "Timer1")->isActive());
+
+    lv->selectRow(0);
+    QTest::keyClick(lv, Qt::Key_Return);
+    EXPECT_EQ(Control().CurrentSongPath, first);
+
+    // The status line switches to the count and back.
+    QTest::mouseClick(status, Qt::LeftButton);
+    EXPECT_TRUE(status->text().startsWith(u"2 Files Loaded ")) << status->text().toStdString();
+    QTest::mouseClick(status, Qt::LeftButton);
+    EXPECT_EQ(status->text(), u"Alpha - First");
+}
+
+TEST_F(PlayerWindow, ABadFileIsLoggedInTheErrorLogAndTheNextOnePlays) {
+    const QString bad = tree.Write(QStringLiteral("noise.mp3"), "not audio at all\n");
+    const QString good = tree.Write(QStringLiteral("Good - One.wav"), ToneWav(0.5));
+    Load({bad, good});
+    DoubleClickRow(0);
+    EXPECT_EQ(Control().CurrentSongPath, good);
+    const QStringList lines = LogLines();
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], u'"' + bad + u'"');
+    EXPECT_EQ(lines[1], u"  File can not be played. Error Code: ");
+    EXPECT_TRUE(lines[2].startsWith(u"  DirectShow call failed: 8")) << lines[2].toStdString();
+    EXPECT_EQ(lines.last(), u"> Try to load next file...");
+    EXPECT_FALSE(prog->Player().ErrorLog().isVisible());
+    Child<QAction>(*prog, "m_fehler")->trigger();
+    EXPECT_TRUE(prog->Player().ErrorLog().isVisible());
+}
+
+TEST_F(PlayerWindow, ClickingHalfwayAlongTheChannelSeeksToTheMiddle) {
+    Load({tree.Write(QStringLiteral("tone.wav"), ToneWav(1.0))});
+    DoubleClickRow(0);
+    Child<QPushButton>(*prog, "BtPlay")->click();  // pause, so the position stays put
+    auto* bar = Child<PositionBar>(*prog, "stelle");
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->value();
+    option.tickPosition = bar->tickPosition();
+    const QRect channel = bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar);
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+
+    // Below the thumb's height the click does nothing.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(channel.center().x(), thumb.bottom() + 3));
+    EXPECT_EQ(bar->value(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint((channel.left() + channel.right()) / 2, thumb.center().y()));
+    // The sink reports the position of the sample it holds, a hair before.
+    EXPECT_NEAR(bar->value(), 500, 1);
+    EXPECT_NEAR(Control().AudioPlayer->GetPosition(), UnitsPerSecond / 2, UnitsPerSecond / 50);
+    EXPECT_TRUE(Text("lblPosition").startsWith(u"00:00:00:5") || Text("lblPosition").startsWith(u"00:00:00:49"));
+}
+
+TEST(PositionBar, AClickMapsOntoTheChannelWithoutTheThumbsHalves) {
+    struct Case {
+        int click, start, end, thumb, expected;
+    };
+    for (const Case& test : {Case{50, 0, 100, 20, 500}, Case{10, 0, 100, 20, 0}, Case{0, 0, 100, 20, 0}, Case{90, 0, 100, 20, 1000},
+                             Case{99, 0, 100, 20, 1000}, Case{11, 0, 100, 20, 12}, Case{13, 0, 100, 20, 38}, Case{30, 10, 110, 21, 125}}) {
+        EXPECT_EQ(PositionBar::ChannelClickPosition(test.click, test.start, test.end, test.thumb), test.expected) << test.click;
+    }
+}
+
+TEST_F(PlayerWindow, MediaKeysWithoutModifiersRunTheCommands) {
+    const QString first = tree.Write(QStringLiteral("A - 1.wav"), ToneWav(0.5));
+    const QString second = tree.Write(QStringLiteral("B - 2.wav"), ToneWav(0.5));
+    Load({first, second});
+    Control().zufall = false;
+    lv->setFocus();
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(lv, &event);
+    };
+    press(Qt::Key_MediaNext, Qt::ControlModifier);
+    EXPECT_FALSE(Control().AudioPlayer);
+    press(Qt::Key_MediaNext);
+    EXPECT_EQ(Control().CurrentSongPath, second);
+    press(Qt::Key_MediaStop);
+    EXPECT_FALSE(Control().Playing);
+    EXPECT_EQ(Text("BtPlay"), u">");
+    press(Qt::Key_MediaTogglePlayPause);
+    EXPECT_TRUE(Control().Playing);
+    press(Qt::Key_MediaPrevious);
+    EXPECT_EQ(Control().CurrentSongPath, second);
+    EXPECT_EQ(Control().NextPath, second);
+}
+
+TEST_F(PlayerWindow, MenuItemsDriveRepeatAndRandomAndClosingFreesTheEngine) {
+    Load({tree.Write(QStringLiteral("A - 1.wav"), ToneWav(0.5))});
+    Child<QAction>(*prog, "mw1")->trigger();
+    ASSERT_TRUE(Control().AudioPlayer);
+    Child<QAction>(*prog, "Wiederholen")->trigger();
+    EXPECT_TRUE(Control().Wiederholen);
+    EXPECT_TRUE(Child<QAction>(*prog, "Wiederholen")->isChecked());
+    Child<QAction>(*prog, "zufall")->trigger();
+    EXPECT_FALSE(Control().zufall);
+    EXPECT_FALSE(Child<QAction>(*prog, "zufall")->isChecked());
+    Child<QAction>(*prog, "mw2")->trigger();
+    EXPECT_FALSE(Control().Playing);
+
+    prog->close();
+    EXPECT_FALSE(Control().AudioPlayer);
+    EXPECT_EQ(Text("lblDuration"), u"00:00:00:000");
+}
+
+}  // namespace
