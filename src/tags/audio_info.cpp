@@ -69,6 +69,24 @@ QString TrackText(int number) { return number == 0 ? QString() : QString::number
 
 QString FirstNonEmpty(const QString& first, const QString& second) { return first.isEmpty() ? second : first; }
 
+// What the Ogg and WMA readers deliver, taken as it is; only a missing title
+// becomes the file name.
+struct ReaderValues {
+    QString title, artist, album, year, genre;
+    double seconds;
+    int track;
+};
+
+void TakeReaderValues(TAudioInfo& info, const QString& path, const ReaderValues& values) {
+    info.Title = values.title.isEmpty() ? TAudioInfo::LongFileName(path) : values.title;
+    info.Artist = values.artist;
+    info.Album = values.album;
+    info.Year = values.year;
+    info.Genre = values.genre;
+    info.Seconds = RoundedSeconds(values.seconds);
+    info.Track = TrackText(values.track);
+}
+
 }  // namespace
 
 bool TAudioInfo::ReadMpegInfo(const QString& path) {
@@ -100,25 +118,14 @@ bool TAudioInfo::ReadMpegInfo(const QString& path) {
 bool TAudioInfo::ReadOggInfo(const QString& path) {
     TOGGtag ogg;
     if (!ogg.ReadFromFile(path)) return false;
-    Title = ogg.Title.isEmpty() ? LongFileName(path) : ogg.Title;
-    Artist = ogg.Artist;
-    Album = ogg.Album;
-    Genre = ogg.Genre;
-    Year = ogg.Date;
-    Seconds = RoundedSeconds(ogg.GetDuration());
-    Track = TrackText(ogg.Track);
+    TakeReaderValues(*this, path, {ogg.Title, ogg.Artist, ogg.Album, ogg.Date, ogg.Genre, ogg.GetDuration(), ogg.Track});
     return true;
 }
 
 bool TAudioInfo::ReadWmaInfo(const QString& path) {
     TWMATag wma;
+    // A readable file that is no valid ASF gets empty values and a length of 0.
     if (!wma.ReadFromFile(path)) return false;
-    Title = wma.Title.isEmpty() ? LongFileName(path) : wma.Title;
-    Artist = wma.Artist;
-    Album = wma.Album;
-    Year = wma.Year;
-    Genre = wma.Genre;
-    Seconds = RoundedSeconds(wma.Duration);
-    Track = TrackText(wma.Track);
+    TakeReaderValues(*this, path, {wma.Title, wma.Artist, wma.Album, wma.Year, wma.Genre, wma.Duration, wma.Track});
     return true;
 }
