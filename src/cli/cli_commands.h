@@ -8,3 +8,6 @@ int RunConvert(const QStringList& arguments);
 int RunDetect(const QStringList& arguments);
 int RunTotal(const QStringList& arguments);
 int RunSearch(const QStringList& arguments);
+int RunSort(const QStringList& arguments);
+int RunExport(const QStringList& arguments);
+int RunScan(const QStringList& arguments);

@@ -27,6 +27,9 @@ constexpr std::array Commands = {
     Command{"detect", "the encoding code a file's first bytes show", RunDetect},
     Command{"total", "the status line (count and total time) after loading a playlist", RunTotal},
     Command{"search", "the rows of a playlist that a search finds, as a playlist", RunSearch},
+    Command{"sort", "a playlist sorted like a click on a column header", RunSort, true},
+    Command{"export", "the text or HTML export of a playlist through a template", RunExport, true},
+    Command{"scan", "the add-folder run over folders, as a playlist", RunScan, true},
 };
 
 // The graphical application looks up the session's runtime folder while it

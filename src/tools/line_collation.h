@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 // The order of the export's lines: the system locale's collation without
@@ -16,15 +17,12 @@ public:
     // Positions of `lines` in collation order; lines that compare equal keep
     // their order. With `firstOfEqual`, only the first of each set of equal
     // lines is listed.
-    std::vector<qsizetype> Order(const QStringList& lines, bool firstOfEqual = false) const;
+    std::vector<uint32_t> Order(const QStringList& lines, bool firstOfEqual = false) const;
 
 private:
-    template <class Key, class KeyOf, class Compare>
-    std::vector<qsizetype> OrderByKeys(const QStringList& lines, bool firstOfEqual, KeyOf keyOf,
-                                       Compare compare) const;
-
     QCollator collator_;
     // Qt's sort keys ignore the case setting in the "C" locale, where the
-    // collator compares plain code units; the key there is the case-folded text.
+    // collator compares the UTF-16 units of the case-folded texts; the key
+    // there is the case-folded text.
     bool plainCodeUnits_;
 };

@@ -1,6 +1,7 @@
 #include "tools/text_export.h"
 
 #include "library/language.h"
+#include "library/parallel_for.h"
 #include "library/text_encoding.h"
 #include "library/wide_text.h"
 #include "search/simple_upper_case.h"
@@ -10,6 +11,7 @@
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
+constexpr size_t LinesPerThread = 20'000;
 
 bool PassesFilter(const TExportSettings& settings, const QString& upperWord, const TWideSong& song) {
     for (int field = 0; field < SongFieldCount; ++field) {
@@ -21,10 +23,10 @@ bool PassesFilter(const TExportSettings& settings, const QString& upperWord, con
     return false;
 }
 
-QStringList Reordered(QStringList& lines, const std::vector<qsizetype>& order) {
+QStringList Reordered(QStringList& lines, const std::vector<uint32_t>& order) {
     QStringList reordered;
     reordered.reserve(static_cast<qsizetype>(order.size()));
-    for (const qsizetype position : order) reordered << std::move(lines[position]);
+    for (const uint32_t position : order) reordered << std::move(lines[position]);
     return reordered;
 }
 
@@ -41,11 +43,16 @@ QStringList ExportLines(const TExportSettings& settings, const TWideSongArray& s
     const TCompiledTemplate tokens = CompileTemplate(settings.formstr);
     const bool filtered = settings.useFilter && !settings.filterWord.isEmpty();
     const QString upperWord = SimpleUpperCase::Of(settings.filterWord);
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(songs.size()));
-    for (const TWideSong& song : songs) {
-        if (!filtered || PassesFilter(settings, upperWord, song)) lines << TemplateLine(tokens, song);
-    }
+    // Each part of the playlist makes its lines on a thread of its own.
+    std::vector<QStringList> parts(ParallelParts(songs.size(), LinesPerThread));
+    ParallelFor(songs.size(), LinesPerThread, [&](size_t part, size_t begin, size_t end) {
+        parts[part].reserve(static_cast<qsizetype>(end - begin));
+        for (size_t row = begin; row < end; ++row) {
+            if (!filtered || PassesFilter(settings, upperWord, songs[row])) parts[part] << TemplateLine(tokens, songs[row]);
+        }
+    });
+    QStringList lines = std::move(parts.front());
+    for (size_t part = 1; part < parts.size(); ++part) lines.append(std::move(parts[part]));
 
     const LineCollation collation;
     // The duplicate-free list is kept in collation order; of equal lines the

@@ -170,6 +170,8 @@ TEST(TcbAudioPlay, BadFilesFailInCreateWithTheFrameworksText) {
         {"missing", tree.Abs(QStringLiteral("gone.wav")), 0},
         {"picture only", Fixture("picture-only.avi"), NoAudioStreamCode},
     };
+    // Loading GStreamer's plugins is not part of what the clock measures.
+    gst_init(nullptr, nullptr);
     for (const Case& test : cases) {
         CountingOwner owner;
         QElapsedTimer clock;

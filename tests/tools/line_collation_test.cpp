@@ -4,9 +4,9 @@
 
 namespace {
 
-QStringList InOrder(const QStringList& lines, const std::vector<qsizetype>& order) {
+QStringList InOrder(const QStringList& lines, const std::vector<uint32_t>& order) {
     QStringList ordered;
-    for (const qsizetype position : order) ordered << lines[position];
+    for (const uint32_t position : order) ordered << lines[position];
     return ordered;
 }
 

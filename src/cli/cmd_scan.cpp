@@ -1,0 +1,88 @@
+#include "cli/cli_commands.h"
+#include "cli/cli_parser.h"
+#include "cli/cli_playlist_io.h"
+#include "cli/console.h"
+#include "library/path_names.h"
+#include "library/song_store.h"
+#include "tools/add_folder_run.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+// --types: a comma-separated subset of mp3,wav,ogg,wma; the empty list ticks none.
+std::optional<TAddFolderSettings> TypesOf(const QString& list) {
+    TAddFolderSettings settings;
+    settings.mp3 = settings.wav = settings.ogg = settings.wma = false;
+    if (list.isEmpty()) return settings;
+    for (const QString& type : list.split(u',')) {
+        if (type == u"mp3") settings.mp3 = true;
+        else if (type == u"wav") settings.wav = true;
+        else if (type == u"ogg") settings.ogg = true;
+        else if (type == u"wma") settings.wma = true;
+        else return std::nullopt;
+    }
+    return settings;
+}
+
+}  // namespace
+
+int RunScan(const QStringList& arguments) {
+    CliParser cli(QStringLiteral("scan"),
+                  QStringLiteral("[--relative] [--no-recursive] [--types LIST] [--only-new] [--append PLAYLIST] "
+                                 "[-o OUT] FOLDER..."),
+                  QStringLiteral("The add-folder run for each FOLDER in order, into one playlist; the counters go to "
+                                 "stderr."),
+                  CliParser::ProgramDir | CliParser::Encoding | CliParser::Output);
+    QCommandLineParser& options = cli.Options();
+    const QCommandLineOption relative(QStringLiteral("relative"),
+                                      QStringLiteral("Store paths relative to the program folder where possible."));
+    const QCommandLineOption noRecursive(QStringLiteral("no-recursive"), QStringLiteral("Only the folder itself."));
+    const QCommandLineOption types(QStringLiteral("types"),
+                                   QStringLiteral("File types, comma-separated: mp3,wav,ogg,wma (default all)."),
+                                   QStringLiteral("LIST"));
+    const QCommandLineOption onlyNew(QStringLiteral("only-new"), QStringLiteral("Add only files not yet in the playlist."));
+    const QCommandLineOption append(QStringLiteral("append"), QStringLiteral("Start with the rows of PLAYLIST."),
+                                    QStringLiteral("PLAYLIST"));
+    for (const QCommandLineOption& option : {relative, noRecursive, types, onlyNew, append}) options.addOption(option);
+    if (const auto exitCode = cli.Parse(arguments, 1)) return *exitCode;
+
+    std::optional<TAddFolderSettings> settings =
+        options.isSet(types) ? TypesOf(options.value(types)) : TAddFolderSettings{};
+    if (!settings) return cli.UsageError(QStringLiteral("--types takes a list out of mp3,wav,ogg,wma"));
+    settings->subfolders = !options.isSet(noRecursive);
+    settings->onlyNew = options.isSet(onlyNew);
+
+    const QStringList folders = PathNames::MakeAbsolute(cli.Positional());
+    for (const QString& folder : folders) {
+        if (!QFileInfo(folder).isDir()) {
+            Console::Err(QStringLiteral("tunebarrow-cli scan: %1: no such folder").arg(folder));
+            return 1;
+        }
+    }
+    // Freeing a million rows just before the process ends would only cost time.
+    SongStore& store = *new SongStore;
+    cli.ApplyGeneral(store);
+    if (options.isSet(append) && !ReadPlaylistArgument(cli, store, options.value(append))) return 1;
+    store.AddFolderRun.relativ = options.isSet(relative);
+
+    TAddFolderProgress total;
+    {
+        Console::Progress progress(QStringLiteral("reading"));
+        TAddFolderRun run(store, [&](const TAddFolderProgress& counters) {
+            if (counters.maximum > 0) progress.Step(counters.position, counters.maximum);
+        });
+        for (const QString& folder : folders) {
+            settings->location = folder;
+            const TAddFolderProgress counters = run.Run(*settings);
+            total.found += counters.found;
+            total.read += counters.read;
+            total.added += counters.added;
+        }
+    }
+    const int exitCode = WritePlaylistOutput(cli, store.SongList);
+    Console::Err(QStringLiteral("found %1, read %2, added %3").arg(total.found).arg(total.read).arg(total.added));
+    return exitCode;
+}
