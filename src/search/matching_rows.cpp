@@ -8,12 +8,25 @@
 
 namespace {
 
-template <class Matcher, class... MatcherArguments>
-std::vector<int> RowsMatchedBy(const TWideSongArray& songs, unsigned slices, const MatcherArguments&... arguments) {
+// How many rows ahead the texts of the chosen columns are fetched into the
+// cache: the rows' strings lie apart in memory, and waiting for them costs
+// more than the matching itself.
+constexpr size_t PrefetchDistance = 16;
+
+template <class MakeMatcher>
+std::vector<int> RowsMatchedBy(const TWideSongArray& songs, unsigned slices, TSearchColumns columns,
+                               const MakeMatcher& makeMatcher) {
+    std::vector<SongField> fields;
+    for (int field = 0; field < SongFieldCount; ++field) {
+        if (columns.Contains(static_cast<SongField>(field))) fields.push_back(static_cast<SongField>(field));
+    }
     std::vector<std::vector<int>> found(slices);
     ForEachRowSlice(songs.size(), slices, [&](unsigned slice, size_t begin, size_t end) {
-        Matcher matcher(arguments...);
+        auto matcher = makeMatcher();
         for (size_t row = begin; row < end; ++row) {
+            if (row + PrefetchDistance < end) {
+                for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance][field].constData());
+            }
             if (matcher.Matches(songs[row])) found[slice].push_back(static_cast<int>(row));
         }
     });
@@ -31,7 +44,11 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, unsigned slices, con
 std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
                               unsigned slices) {
     slices = std::max(1u, slices);
-    if (!criteria.regex) return RowsMatchedBy<PlainMatcher>(songs, slices, criteria, searchText);
+    if (!criteria.regex) {
+        const PlainMatcher prepared(criteria, searchText);
+        return RowsMatchedBy(songs, slices, criteria.columns, [&] { return prepared; });
+    }
     const SearchRegex regex(criteria, searchText);
-    return RowsMatchedBy<RegexMatcher>(songs, slices, regex, criteria.columns, criteria.inverse);
+    return RowsMatchedBy(songs, slices, criteria.columns,
+                         [&] { return RegexMatcher(regex, criteria.columns, criteria.inverse); });
 }

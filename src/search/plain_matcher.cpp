@@ -26,12 +26,14 @@ PlainMatcher::PlainMatcher(const TSearchCriteria& criteria, const QString& searc
       inverse_(criteria.inverse) {
     const QStringList words = relation_ == wrWholeTerm ? QStringList{searchText} : WideSplit(QStringLiteral(" "), searchText);
     for (const QString& word : words) {
-        Term term;
-        term.core = caseSensitive_ ? word : SimpleUpperCase::Of(word);
-        term.exact = criteria.exact;
-        term.spansColumns = term.core.contains(u'\r') || term.core.contains(u'\n');
-        term.withBreaks = term.exact ? QStringLiteral("\r\n") + term.core + QStringLiteral("\r\n") : term.core;
-        terms_.push_back(std::move(term));
+        const QString core = caseSensitive_ ? word : SimpleUpperCase::Of(word);
+        const QString withBreaks = criteria.exact ? QStringLiteral("\r\n") + core + QStringLiteral("\r\n") : core;
+        terms_.push_back({.core = core,
+                          .exact = criteria.exact,
+                          .spansColumns = core.contains(u'\r') || core.contains(u'\n'),
+                          .isEmpty = withBreaks.isEmpty(),
+                          .coreFinder = TermFinder(core, caseSensitive_),
+                          .withBreaksFinder = TermFinder(withBreaks, caseSensitive_)});
     }
     for (int field = 0; field < SongFieldCount; ++field) {
         if (columns_.Contains(static_cast<SongField>(field))) fields_.push_back(static_cast<SongField>(field));
@@ -50,10 +52,10 @@ bool PlainMatcher::Matches(const TWideSong& song) {
 }
 
 bool PlainMatcher::Occurs(const Term& term, const TWideSong& song) {
-    if (term.withBreaks.isEmpty()) return false;
+    if (term.isEmpty) return false;
     if (term.spansColumns) {
         AssignSearchText(rowText_, song, columns_);
-        return SimpleUpperCase::IndexOf(rowText_, term.withBreaks, 0, caseSensitive_) >= 0;
+        return term.withBreaksFinder.In(rowText_) >= 0;
     }
     // A term without line breaks lies inside one column's line.
     return std::any_of(fields_.begin(), fields_.end(),
@@ -61,13 +63,13 @@ bool PlainMatcher::Occurs(const Term& term, const TWideSong& song) {
 }
 
 bool PlainMatcher::OccursInColumn(const Term& term, QStringView value) const {
+    const TermFinder& finder = term.coreFinder;
     const qsizetype termLength = term.core.size();
-    if (!term.exact) return SimpleUpperCase::IndexOf(value, term.core, 0, caseSensitive_) >= 0;
-    if (value.size() == termLength) return SimpleUpperCase::IndexOf(value, term.core, 0, caseSensitive_) == 0;
+    if (!term.exact) return finder.In(value) >= 0;
+    if (value.size() == termLength) return finder.In(value) == 0;
     // Otherwise only a line of a value holding CR LF can equal the term.
     if (value.size() < termLength + 2) return false;
-    for (qsizetype at = SimpleUpperCase::IndexOf(value, term.core, 0, caseSensitive_); at >= 0;
-         at = SimpleUpperCase::IndexOf(value, term.core, at + 1, caseSensitive_)) {
+    for (qsizetype at = finder.In(value); at >= 0; at = finder.In(value, at + 1)) {
         if (StartsLine(value, at) && EndsLine(value, at + termLength)) return true;
     }
     return false;

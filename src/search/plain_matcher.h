@@ -2,6 +2,7 @@
 
 #include "library/song.h"
 #include "search/search_criteria.h"
+#include "search/term_finder.h"
 
 #include <QString>
 
@@ -24,9 +25,11 @@ private:
         QString core;
         bool exact;
         // A core holding CR or LF may span columns; it is looked for in the
-        // row's whole search text, `withBreaks` (the core with its CR LF).
+        // row's whole search text, with the CR LF of `exact`.
         bool spansColumns;
-        QString withBreaks;
+        bool isEmpty;
+        TermFinder coreFinder;
+        TermFinder withBreaksFinder;
     };
 
     bool Occurs(const Term& term, const TWideSong& song);

@@ -2,37 +2,34 @@
 
 #include <QChar>
 
+#include <algorithm>
+#include <utility>
+
 namespace SimpleUpperCase {
 
 namespace {
 
+bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xE000; }
+
 std::array<char16_t, 0x10000> BuildUnitTable() {
     std::array<char16_t, 0x10000> table{};
     for (char32_t unit = 0; unit < 0x10000; ++unit) {
-        const bool surrogate = unit >= 0xD800 && unit < 0xE000;
-        table[unit] = static_cast<char16_t>(surrogate ? unit : QChar::toUpper(unit));
+        table[unit] = static_cast<char16_t>(IsSurrogate(unit) ? unit : QChar::toUpper(unit));
     }
     return table;
 }
 
-// `unitOf` maps the unit at a position of the text; the search compares the
-// mapped text with `term` unit by unit.
-template <class UnitOf>
-qsizetype Find(QStringView text, QStringView term, qsizetype from, UnitOf unitOf) {
-    const qsizetype termLength = term.size();
-    const qsizetype last = text.size() - termLength;
-    if (from < 0) from = 0;
-    if (termLength == 0) return from <= text.size() ? from : -1;
-    const char16_t* units = text.utf16();
-    const char16_t* termUnits = term.utf16();
-    const char16_t first = termUnits[0];
-    for (qsizetype start = from; start <= last; ++start) {
-        if (unitOf(units, start) != first) continue;
-        qsizetype matched = 1;
-        while (matched < termLength && unitOf(units, start + matched) == termUnits[matched]) ++matched;
-        if (matched == termLength) return start;
-    }
-    return -1;
+// (upper case, unit) for every unit that the mapping changes, by upper case.
+const std::vector<std::pair<char16_t, char16_t>>& ChangedUnits() {
+    static const std::vector<std::pair<char16_t, char16_t>> changed = [] {
+        std::vector<std::pair<char16_t, char16_t>> pairs;
+        for (char32_t unit = 0; unit < 0x10000; ++unit) {
+            if (UnitTable[unit] != unit) pairs.emplace_back(UnitTable[unit], static_cast<char16_t>(unit));
+        }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }();
+    return changed;
 }
 
 }  // namespace
@@ -51,9 +48,23 @@ QString Of(QStringView text) {
     return upper;
 }
 
+std::vector<char16_t> UnitsWithUpperCase(char16_t upper) {
+    std::vector<char16_t> units;
+    if (IsSurrogate(upper)) return units;
+    if (UnitTable[upper] == upper) units.push_back(upper);
+    const auto& changed = ChangedUnits();
+    const auto first = std::lower_bound(changed.begin(), changed.end(), std::pair<char16_t, char16_t>(upper, 0));
+    for (auto it = first; it != changed.end() && it->first == upper; ++it) units.push_back(it->second);
+    return units;
+}
+
 qsizetype IndexOf(QStringView text, QStringView term, qsizetype from, bool caseSensitive) {
-    if (caseSensitive) return Find(text, term, from, [](const char16_t* units, qsizetype i) { return units[i]; });
-    return Find(text, term, from, [](const char16_t* units, qsizetype i) { return UnitAt(units, i); });
+    if (from < 0) from = 0;
+    if (term.isEmpty()) return from <= text.size() ? from : -1;
+    for (qsizetype start = from; start <= text.size() - term.size(); ++start) {
+        if (OccursAt(text.utf16(), start, term, caseSensitive)) return start;
+    }
+    return -1;
 }
 
 }  // namespace SimpleUpperCase

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 // Upper case by the simple Unicode mapping, one character to one character.
 // A supplementary character keeps its high surrogate when mapped, so every
@@ -24,7 +25,22 @@ inline char16_t UnitAt(const char16_t* text, qsizetype i) {
     return UnitTable[unit];
 }
 
+// Whether `term` stands at `start` of `text` (which holds at least
+// start + term.size() units): exactly when `caseSensitive`, otherwise in the
+// upper-cased text.
+inline bool OccursAt(const char16_t* text, qsizetype start, QStringView term, bool caseSensitive) {
+    const char16_t* termUnits = term.utf16();
+    for (qsizetype i = 0; i < term.size(); ++i) {
+        const char16_t unit = caseSensitive ? text[start + i] : UnitAt(text, start + i);
+        if (unit != termUnits[i]) return false;
+    }
+    return true;
+}
+
 QString Of(QStringView text);
+
+// The units other than surrogates whose upper case is `upper`.
+std::vector<char16_t> UnitsWithUpperCase(char16_t upper);
 
 // First position at or after `from` where `term` occurs in `text`: exactly
 // when `caseSensitive`, otherwise in the upper-cased text (`term` must be

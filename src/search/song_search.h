@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class SongStore;
 
@@ -29,10 +31,11 @@ public:
     void AlleClick();
 
     // "3 Files Found (10min 5sec)" in the current language.
-    static QString FoundText(const TWideSongArray& found);
+    static QString FoundText(size_t count, int64_t seconds);
 
 private:
-    void FillFoundList(const std::vector<int>& rows);
+    // Copies the rows of SongList into FoundList; returns their play time.
+    int64_t FillFoundList(const std::vector<int>& rows);
 
     SongStore& store_;
 };

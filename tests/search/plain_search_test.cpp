@@ -2,6 +2,7 @@
 #include "search/plain_matcher.h"
 #include "search/search_text.h"
 #include "search/simple_upper_case.h"
+#include "search/term_finder.h"
 #include "song_rows.h"
 
 #include "library/wide_text.h"
@@ -24,20 +25,13 @@ const TWideSongArray Songs = {
     Row({.artist = u"waterloo"_s, .title = u"abba"_s}),
 };
 
-struct Case {
-    const char* name;
-    TSearchCriteria criteria;
-    QString text;
-    std::vector<int> expected;
-};
-
-void ExpectRows(const Case& c) {
+void ExpectRows(const SearchCase& c) {
     EXPECT_EQ(MatchingRows(Songs, c.criteria, c.text, 1), c.expected) << c.name;
 }
 
 TEST(PlainSearch, ColumnsCaseAndExactTerms) {
     const TSearchColumns artistTitle{artist, title};
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"default columns, any case", {}, u"abba"_s, {0, 1, 2, 3, 4, 6}},
         {"album not chosen", {.columns = artistTitle}, u"abba"_s, {0, 1, 3, 4, 6}},
         {"case counts", {.caseSensitive = true}, u"Abba"_s, {0, 2, 3, 4}},
@@ -54,11 +48,11 @@ TEST(PlainSearch, ColumnsCaseAndExactTerms) {
         {"no column chosen, inverse", {.columns = {}, .inverse = true}, u"abba"_s, {0, 1, 2, 3, 4, 5, 6}},
         {"no column chosen, exact empty word", {.columns = {}, .exact = true, .relation = wrAll}, u" "_s, {}},
     };
-    for (const Case& c : cases) ExpectRows(c);
+    for (const SearchCase& c : cases) ExpectRows(c);
 }
 
 TEST(PlainSearch, WordRelations) {
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"all words", {.relation = wrAll}, u"abba water"_s, {0, 4, 6}},
         {"any word", {.relation = wrAny}, u"abba xyz"_s, {0, 1, 2, 3, 4, 6}},
         {"all words, one missing", {.relation = wrAll}, u"abba xyz"_s, {}},
@@ -76,7 +70,7 @@ TEST(PlainSearch, WordRelations) {
         {"exact empty word: an empty chosen column", {.exact = true, .relation = wrAny}, u"x "_s, {3, 4, 5, 6}},
         {"whole term of blanks only", {}, u" "_s, {0, 1, 2, 3, 4, 5}},
     };
-    for (const Case& c : cases) ExpectRows(c);
+    for (const SearchCase& c : cases) ExpectRows(c);
 }
 
 TEST(PlainSearch, LineBreaksInsideValuesAndTerms) {
@@ -89,7 +83,7 @@ TEST(PlainSearch, LineBreaksInsideValuesAndTerms) {
         Row({.artist = u"gold\nabba"_s, .title = u"t"_s}),
     };
     const TSearchColumns artistTitle{artist, title};
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"exact: last line of a value", {.columns = artistTitle, .exact = true}, u"gold"_s, {0}},
         {"exact: first line; a lone LF is no line break", {.columns = artistTitle, .exact = true}, u"abba"_s, {0}},
         {"exact empty word: empty line at the end of a value", {.columns = artistTitle, .exact = true, .relation = wrAny}, u"q "_s, {1}},
@@ -97,7 +91,7 @@ TEST(PlainSearch, LineBreaksInsideValuesAndTerms) {
         {"term with a lone CR", {.columns = artistTitle}, u"a\rb"_s, {2}},
         {"CR LF term occurs in every search text", {.columns = {}}, u"\r\n"_s, {0, 1, 2, 3}},
     };
-    for (const Case& c : cases) EXPECT_EQ(MatchingRows(songs, c.criteria, c.text, 1), c.expected) << c.name;
+    for (const SearchCase& c : cases) EXPECT_EQ(MatchingRows(songs, c.criteria, c.text, 1), c.expected) << c.name;
 }
 
 TEST(PlainSearch, SearchTextPutsEveryChosenColumnOnItsOwnLine) {
@@ -155,9 +149,10 @@ QString RandomText(QRandomGenerator& random, int maxLength) {
 TEST(PlainSearch, ColumnWiseMatchingAgreesWithTheSearchTextDefinition) {
     QRandomGenerator random(20240611);
     TWideSongArray songs;
-    for (int row = 0; row < 300; ++row) {
+    for (int row = 0; row < 200; ++row) {
         TWideSong song;
-        for (QString& value : song) value = RandomText(random, 6);
+        // Long enough values for the block-wise scan, and short ones.
+        for (QString& value : song) value = RandomText(random, row % 2 ? 24 : 5);
         songs.push_back(song);
     }
     for (int round = 0; round < 3000; ++round) {
@@ -173,6 +168,43 @@ TEST(PlainSearch, ColumnWiseMatchingAgreesWithTheSearchTextDefinition) {
         const QString text = RandomText(random, 4);
         ASSERT_EQ(MatchingRows(songs, criteria, text, 1), RowsByDefinition(songs, criteria, text))
             << "round " << round << " text " << text.toStdString();
+    }
+}
+
+TEST(TermFinder, FindsTheFirstOccurrenceWhereverItStandsInABlock) {
+    struct Case {
+        QString text;
+        QString term;
+        bool caseSensitive;
+        qsizetype from;
+        qsizetype expected;
+    };
+    const Case cases[] = {
+        {u"xxxxxxxxxxxxxxxxabc"_s, u"ABC"_s, false, 0, 16},
+        {u"xxxxxxxabcxxxxxxxxx"_s, u"ABC"_s, false, 0, 7},
+        {u"xxxxxxxxAbcabc"_s, u"abc"_s, true, 0, 11},
+        {u"abxxxxxxxxxxxxab"_s, u"ABC"_s, false, 0, -1},
+        {u"xxxxxxxxxxxxxxab"_s, u"AB"_s, false, 0, 14},
+        {u"abcabcabcabcabc"_s, u"ABC"_s, false, 4, 6},
+        {u"xxxxxxxxxxxxxxxxxxſs"_s, u"SS"_s, false, 0, 18},
+        {u"xxxxxxxxxxxıııx"_s, u"IX"_s, false, 0, 13},
+        {u"xxxxxxxxxxxxxxςσΣ"_s, u"ΣΣΣ"_s, false, 0, 14},
+        {u"xxxxxxxxxxxxxxxxxxxx"_s, u""_s, false, 3, 3},
+        {u"xxxxxxxxxxxxxxxx𐐨"_s, u"𐐀"_s, false, 0, 16},
+        {u"xxxxxxxxxxxxxxxxÜ28"_s, u"Ü28"_s, false, 0, 16},
+        {u"short"_s, u"shortest"_s, true, 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TermFinder(c.term, c.caseSensitive).In(c.text, c.from), c.expected) << c.text.toStdString();
+        EXPECT_EQ(SimpleUpperCase::IndexOf(c.text, c.term, c.from, c.caseSensitive), c.expected) << c.text.toStdString();
+    }
+    QRandomGenerator random(99);
+    for (int round = 0; round < 5000; ++round) {
+        const QString text = RandomText(random, 40);
+        const QString term = SimpleUpperCase::Of(RandomText(random, 3));
+        const qsizetype from = random.bounded(4);
+        ASSERT_EQ(TermFinder(term, false).In(text, from), SimpleUpperCase::IndexOf(text, term, from, false));
+        ASSERT_EQ(TermFinder(term, true).In(text, from), text.indexOf(term, from));
     }
 }
 

@@ -20,20 +20,13 @@ const TWideSongArray Songs = {
     Row({.artist = u"die ärzte"_s, .title = u"(live)"_s}),
 };
 
-struct Case {
-    const char* name;
-    TSearchCriteria criteria;
-    QString text;
-    std::vector<int> expected;
-};
-
 TSearchCriteria Regex(TSearchCriteria criteria) {
     criteria.regex = true;
     return criteria;
 }
 
 TEST(RegexSearch, AnchorsCaseAndExact) {
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"a title begins a line", Regex({}), u"^wat"_s, {0}},
         {"the line goes on", Regex({}), u"^wat$"_s, {}},
         {"exact anchors the expression", Regex({.exact = true}), u"water.*"_s, {0}},
@@ -57,7 +50,7 @@ TEST(RegexSearch, AnchorsCaseAndExact) {
         {"UTF mode cannot be switched on", Regex({}), u"(*UTF)abba"_s, {}},
         {"Unicode properties cannot be switched on", Regex({}), u"(*UCP)abba"_s, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(MatchingRows(Songs, c.criteria, c.text, 1), c.expected) << c.name;
+    for (const SearchCase& c : cases) EXPECT_EQ(MatchingRows(Songs, c.criteria, c.text, 1), c.expected) << c.name;
 }
 
 TEST(RegexSearch, ExpressionHandedToTheEngine) {
