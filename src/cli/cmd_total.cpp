@@ -9,7 +9,9 @@ int RunTotal(const QStringList& arguments) {
                   QStringLiteral("Prints the status line the playlist view shows after loading PLAYLIST."),
                   CliParser::Lang | CliParser::Dropped);
     if (const auto exitCode = cli.Parse(arguments, 1, 1)) return *exitCode;
-    SongStore store;
+    // The process ends with this command: the system takes a large
+    // playlist's memory back at once, far faster than freeing row by row.
+    static SongStore& store = *new SongStore;
     cli.ApplyGeneral(store);
     if (!ReadPlaylistArgument(cli, store, cli.Positional().first())) return 1;
     Console::Out(store.CountText() + u'\n');

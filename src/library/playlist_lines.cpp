@@ -27,15 +27,22 @@ void ForEachPlaylistLine(QStringView text, PlaylistLineBreaks breaks, const std:
     if (start < size) line(text.sliced(start));
 }
 
-bool SongFromPlaylistLine(QStringView line, TWideSong& song) {
+bool PlaylistLineFields(QStringView line, std::array<QStringView, SongFieldCount>& fields) {
     qsizetype from = 0;
     for (int field = 0; field < SongFieldCount - 1; ++field) {
         const qsizetype separator = line.indexOf(u'|', from);
         if (separator < 0) return false;
-        song[field] = line.sliced(from, separator - from).toString();
+        fields[field] = line.sliced(from, separator - from);
         from = separator + 1;
     }
     if (line.indexOf(u'|', from) >= 0) return false;
-    song[SongFieldCount - 1] = line.sliced(from).toString();
+    fields[SongFieldCount - 1] = line.sliced(from);
+    return true;
+}
+
+bool SongFromPlaylistLine(QStringView line, TWideSong& song) {
+    std::array<QStringView, SongFieldCount> fields;
+    if (!PlaylistLineFields(line, fields)) return false;
+    for (int field = 0; field < SongFieldCount; ++field) song[field] = fields[field].toString();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <array>
 #include <functional>
 
 // How a playlist's text is cut into lines.
@@ -19,6 +20,9 @@ enum class PlaylistLineBreaks {
 // last break is no line.
 void ForEachPlaylistLine(QStringView text, PlaylistLineBreaks breaks, const std::function<void(QStringView)>& line);
 
-// The row of a playlist line with exactly eight fields separated by "|";
-// false for any other line.
+// The eight fields of a playlist line separated by "|"; false for a line
+// with any other number of fields.
+bool PlaylistLineFields(QStringView line, std::array<QStringView, SongFieldCount>& fields);
+
+// The row of a playlist line with exactly eight fields; false for any other.
 bool SongFromPlaylistLine(QStringView line, TWideSong& song);

@@ -1,11 +1,20 @@
 #include "library/playlist_reader.h"
 
 #include "library/playlist_chunks.h"
+#include "library/prefault.h"
 #include "library/song_store.h"
 #include "library/text_codecs.h"
 #include "library/text_encoding.h"
 
+#include <QHash>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -25,26 +34,53 @@ struct Chunk {
     bool decoded = false;
 };
 
-void DecodeChunk(Chunk& chunk, int encoding, PlaylistLineBreaks breaks) {
-    QString text;
+// Texts that repeat within a piece (the rows of one album follow each other)
+// are made once there, which spares the store most of its own sharing work.
+class PieceTexts {
+public:
+    QString Shared(QStringView text) {
+        if (text.isEmpty()) return {};
+        const auto found = texts_.constFind(text);
+        if (found != texts_.constEnd()) return *found;
+        QString copy = text.toString();
+        texts_.insert(copy, copy);
+        return copy;
+    }
+
+private:
+    QHash<QStringView, QString> texts_;  // keys view the values
+};
+
+void DecodeChunk(Chunk& chunk, int encoding, PlaylistLineBreaks breaks, QString& text) {
+    text.resize(0);
     chunk.result = TextCodecs::AppendDecoded(text, chunk.bytes, encoding);
     chunk.bytes = QByteArray();
     if (chunk.result != DecodeResult::Ok) return;
-    ForEachPlaylistLine(text, breaks, [&chunk](QStringView line) {
-        TWideSong song;
-        if (SongFromPlaylistLine(line, song)) chunk.rows.push_back(std::move(song));
+    // One row per line at most: room for them all at once spares the growth.
+    const QStringView decoded(text);
+    chunk.rows.reserve(size_t(std::max(decoded.count(u'\r'), decoded.count(u'\n'))) + 1);
+    PieceTexts shared;
+    ForEachPlaylistLine(text, breaks, [&chunk, &shared](QStringView line) {
+        std::array<QStringView, SongFieldCount> fields;
+        if (!PlaylistLineFields(line, fields)) return;
+        TWideSong& song = chunk.rows.emplace_back();
+        for (int field = 0; field < SongFieldCount; ++field) {
+            song[field] = field == title || field == path ? fields[field].toString() : shared.Shared(fields[field]);
+        }
     });
 }
 
-// Decodes chunks on helper threads (or at once, without any); chunks are
-// taken back in the order they were handed in.
-class ChunkDecoder {
+// Decodes pieces on helper threads and hands each to `commit`, in the order
+// they came in, on the thread that submits them. Without helpers, Submit
+// does both at once.
+class ChunkPipeline {
 public:
-    ChunkDecoder(int threads, int encoding, PlaylistLineBreaks breaks) : encoding_(encoding), breaks_(breaks) {
+    ChunkPipeline(int threads, int encoding, PlaylistLineBreaks breaks, std::function<void(Chunk&)> commit)
+        : encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
     }
 
-    ~ChunkDecoder() {
+    ~ChunkPipeline() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -53,39 +89,42 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
+    // Commits the oldest pieces while too many are on their way.
     void Submit(QByteArray bytes) {
         auto chunk = std::make_unique<Chunk>();
         chunk->byteCount = bytes.size();
         chunk->bytes = std::move(bytes);
         if (threads_.empty()) {
-            DecodeChunk(*chunk, encoding_, breaks_);
-            chunk->decoded = true;
-            inOrder_.push_back(std::move(chunk));
+            DecodeChunk(*chunk, encoding_, breaks_, text_);
+            commit_(*chunk);
             return;
         }
         {
             const std::lock_guard lock(mutex_);
             waiting_.push_back(chunk.get());
-            inOrder_.push_back(std::move(chunk));
         }
+        inOrder_.push_back(std::move(chunk));
         work_.notify_one();
+        while (inOrder_.size() >= maxInFlight_) CommitOldest();
     }
 
-    size_t InFlight() const { return inOrder_.size(); }
-    size_t MaxInFlight() const { return 2 * threads_.size() + 1; }
-
-    // Waits until the first chunk handed in is decoded; empty when none is left.
-    std::unique_ptr<Chunk> TakeFirst() {
-        std::unique_lock lock(mutex_);
-        if (inOrder_.empty()) return nullptr;
-        decoded_.wait(lock, [this] { return inOrder_.front()->decoded; });
-        std::unique_ptr<Chunk> first = std::move(inOrder_.front());
-        inOrder_.pop_front();
-        return first;
+    // Commits every piece handed in.
+    void Finish() {
+        while (!inOrder_.empty()) CommitOldest();
     }
 
 private:
+    void CommitOldest() {
+        {
+            std::unique_lock lock(mutex_);
+            decoded_.wait(lock, [this] { return inOrder_.front()->decoded; });
+        }
+        commit_(*inOrder_.front());
+        inOrder_.pop_front();
+    }
+
     void Work() {
+        QString text;  // reused, so each piece does not allocate its own
         for (;;) {
             Chunk* chunk = nullptr;
             {
@@ -95,7 +134,7 @@ private:
                 chunk = waiting_.front();
                 waiting_.pop_front();
             }
-            DecodeChunk(*chunk, encoding_, breaks_);
+            DecodeChunk(*chunk, encoding_, breaks_, text);
             {
                 const std::lock_guard lock(mutex_);
                 chunk->decoded = true;
@@ -106,10 +145,13 @@ private:
 
     const int encoding_;
     const PlaylistLineBreaks breaks_;
+    const std::function<void(Chunk&)> commit_;
+    const size_t maxInFlight_;
+    QString text_;
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable decoded_;
-    std::deque<std::unique_ptr<Chunk>> inOrder_;
+    std::deque<std::unique_ptr<Chunk>> inOrder_;  // touched by the submitting thread only
     std::deque<Chunk*> waiting_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
@@ -134,12 +176,44 @@ int HelperThreads(const PlaylistChunking& chunking, qint64 size) {
 
 // Room for the rows still to come, judged from the first piece's share of
 // the file; the list still grows by half at least, so many small loads stay
-// cheap.
-void ReserveRows(TWideSongArray& list, const Chunk& first, qint64 fileSize) {
+// cheap. The new room is made present by helpers while the pieces decode.
+void ReserveRows(TWideSongArray& list, const Chunk& first, qint64 fileSize, ParallelPrefault& prefault, int threads) {
     if (first.byteCount <= 0 || fileSize <= first.byteCount) return;
     const double expected = double(first.rows.size()) * double(fileSize) / double(first.byteCount) * 1.02;
     const size_t needed = list.size() + static_cast<size_t>(expected) + 16;
-    if (needed > list.capacity()) list.reserve(std::max(needed, list.capacity() + list.capacity() / 2));
+    if (needed <= list.capacity()) return;
+    list.reserve(std::max(needed, list.capacity() + list.capacity() / 2));
+    prefault.Start(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong), threads);
+}
+
+constexpr std::array<SongField, 6> RepeatedFields = {artist, length, album, track, year, genre};
+
+// Appends a piece's rows through AppendSong. Each text the piece made once
+// is matched with the store's shared copy the first time it comes; later
+// rows take that copy by the address of the piece's text, so the store
+// finds its texts shared already and reads no text twice.
+void CommitRows(SongStore& store, TWideSongArray& rows) {
+    // The piece's texts stay alive while any row of it holds them, so an
+    // address here never stands for two texts.
+    QHash<const QChar*, QString> storeCopies;
+    for (TWideSong& song : rows) {
+        std::array<const QChar*, RepeatedFields.size()> newTexts{};
+        for (size_t i = 0; i < RepeatedFields.size(); ++i) {
+            QString& text = song[RepeatedFields[i]];
+            if (text.isEmpty()) continue;
+            const auto known = storeCopies.constFind(text.constData());
+            if (known == storeCopies.constEnd()) {
+                newTexts[i] = text.constData();
+            } else {
+                text = *known;
+            }
+        }
+        store.AppendSong(std::move(song));
+        const TWideSong& added = store.SongList.back();
+        for (size_t i = 0; i < RepeatedFields.size(); ++i) {
+            if (newTexts[i]) storeCopies.insert(newTexts[i], added[RepeatedFields[i]]);
+        }
+    }
 }
 
 }  // namespace
@@ -159,39 +233,45 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, QIODevice& device, Playl
     PlaylistReadResult outcome = PlaylistReadResult::Ok;
     bool brokenUtf8 = false;  // makes the whole text empty: no row at all
     bool reserved = false;
-    ChunkDecoder decoder(HelperThreads(chunking, fileSize), encoding, breaks);
-    const auto appendFirst = [&] {
-        const std::unique_ptr<Chunk> chunk = decoder.TakeFirst();
-        if (outcome != PlaylistReadResult::Ok || brokenUtf8) return;
-        if (chunk->result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
-        if (chunk->result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
-        if (chunk->result != DecodeResult::Ok) return;
-        if (!reserved) ReserveRows(list, *chunk, fileSize);
+    bool failed = false;
+    const int threads = HelperThreads(chunking, fileSize);
+    ParallelPrefault prefault;  // outlives the pipeline, which fills the room it prepares
+    ChunkPipeline pipeline(threads, encoding, breaks, [&](Chunk& chunk) {
+        if (failed) return;
+        if (chunk.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
+        if (chunk.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
+        if (chunk.result != DecodeResult::Ok) {
+            failed = true;
+            return;
+        }
+        if (!reserved) ReserveRows(list, chunk, fileSize, prefault, threads);
         reserved = true;
-        for (TWideSong& song : chunk->rows) store.AppendSong(std::move(song));
-    };
+        CommitRows(store, chunk.rows);
+    });
 
     const qsizetype firstSearch = chunkBytes - chunkBytes / 4;
     qsizetype searchFrom = firstSearch;
-    while (!atEnd || !pending.isEmpty()) {
+    bool readFailed = false;
+    while ((!atEnd || !pending.isEmpty()) && !failed && !readFailed) {
         const qsizetype cut =
             atEnd ? pending.size() : NextChunkStart(pending, std::max<qsizetype>(searchFrom, 1), encoding, breaks);
         if (cut < 0) {
             // No cut yet: read on, searching again from a little before the end.
             searchFrom = std::max<qsizetype>(searchFrom, pending.size() - 16);
-            if (!ReadMore(device, pending, chunkBytes, atEnd)) outcome = PlaylistReadResult::ReadFailed;
-        } else {
-            decoder.Submit(pending.first(cut));
-            pending.remove(0, cut);
-            searchFrom = firstSearch;
-            while (decoder.InFlight() >= decoder.MaxInFlight()) appendFirst();
-            if (!atEnd && pending.size() < chunkBytes && !ReadMore(device, pending, chunkBytes, atEnd)) {
-                outcome = PlaylistReadResult::ReadFailed;
-            }
+            readFailed = !ReadMore(device, pending, chunkBytes, atEnd);
+            continue;
         }
-        if (outcome != PlaylistReadResult::Ok || brokenUtf8) break;
+        pipeline.Submit(pending.first(cut));
+        pending.remove(0, cut);
+        searchFrom = firstSearch;
+        if (!atEnd && pending.size() < chunkBytes) readFailed = !ReadMore(device, pending, chunkBytes, atEnd);
     }
-    while (decoder.InFlight() > 0) appendFirst();
+    pipeline.Finish();
+#ifdef __GLIBC__
+    // The helpers' scratch memory (decoded text, piece rows) goes back to the system.
+    if (threads > 0) malloc_trim(0);
+#endif
+    if (readFailed) outcome = PlaylistReadResult::ReadFailed;
     if (outcome != PlaylistReadResult::Ok || brokenUtf8) list.resize(rowsBefore);
     return outcome;
 }

@@ -42,8 +42,16 @@ void SongStore::AddFileFromInfo(const TAudioInfo& info, const QString& path, boo
 }
 
 void SongStore::AppendSong(TWideSong song) {
+    // Rows of one album mostly follow each other: a text the row before holds
+    // is shared from there, without a look-up in the pool.
+    const TWideSong* previous = SongList.empty() ? nullptr : &SongList.back();
     for (const SongField field : {artist, length, album, track, year, genre}) {
-        song[field] = sharedTexts_.Shared(song[field]);
+        QString& text = song[field];
+        if (previous && text == (*previous)[field]) {
+            if (text.constData() != (*previous)[field].constData()) text = (*previous)[field];
+        } else {
+            text = sharedTexts_.Shared(text);
+        }
     }
     SongList.push_back(std::move(song));
 }

@@ -3,6 +3,7 @@
 #include "library/song_store.h"
 #include "library/text_codecs.h"
 #include "library/text_encoding.h"
+#include "support/playlist_reference.h"
 #include "support/temp_tree.h"
 
 #include <QBuffer>
@@ -183,19 +184,6 @@ TEST(ReadPlaylist, RowsOfLoadedPlaylistsResolveAgainstTheProgramFolderThenThePla
 
 // The reader cuts large files into pieces decoded on several threads; any
 // cut must give the rows that decoding and cutting the whole text gives.
-TWideSongArray RowsOfWholeText(const QByteArray& file, PlaylistLineBreaks breaks) {
-    const int encoding = DetectEncodingOfBytes(file, file.size());
-    QString text;
-    const auto result = TextCodecs::AppendDecoded(text, QByteArrayView(file).sliced(qMin<qsizetype>(MarkerLength(encoding), file.size())), encoding);
-    TWideSongArray rows;
-    if (result != TextCodecs::DecodeResult::Ok) return rows;
-    ForEachPlaylistLine(text, breaks, [&rows](QStringView line) {
-        TWideSong song;
-        if (SongFromPlaylistLine(line, song)) rows.push_back(song);
-    });
-    return rows;
-}
-
 TWideSongArray RowsInPieces(const QByteArray& file, PlaylistLineBreaks breaks, qsizetype chunkBytes, int threads) {
     QBuffer buffer;
     buffer.setData(file);
@@ -232,7 +220,7 @@ TEST(ReadPlaylist, ReadingInPiecesOnThreadsGivesTheRowsOfTheWholeText) {
             if (encoding == Utf8 && round % 7 == 0) file.replace("\r\n", "\xC0\x8D\n");
             if (encoding == Utf8 && round % 50 == 1) file.append("\xC3");
             for (const PlaylistLineBreaks breaks : {PlaylistLineBreaks::MenuRule, PlaylistLineBreaks::DroppedRule}) {
-                const TWideSongArray whole = RowsOfWholeText(file, breaks);
+                const TWideSongArray whole = PlaylistRowsOfWholeText(file, breaks);
                 const qsizetype chunkBytes = 1 + random.bounded(40);
                 ASSERT_EQ(RowsInPieces(file, breaks, chunkBytes, 1 + random.bounded(4)), whole)
                     << "round " << round << " encoding " << encoding << " chunk " << chunkBytes;

@@ -1,0 +1,1 @@
+tunebarrow_fuzz_target(playlist_reader ${CMAKE_CURRENT_SOURCE_DIR}/playlist_reader_fuzz.cpp tb_library)

@@ -1,0 +1,30 @@
+#include "library/prefault.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+ParallelPrefault::~ParallelPrefault() {
+    for (std::thread& helper : helpers_) helper.join();
+}
+
+void ParallelPrefault::Start(void* begin, size_t bytes, int threads) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) / page * page;
+    if (threads < 1 || end <= first) return;
+    const uintptr_t part = ((end - first) / threads + page - 1) / page * page;
+    for (uintptr_t from = first; from < end; from += part) {
+        const uintptr_t to = std::min(end, from + part);
+        // Kernels before 5.14 refuse the advice; the pages then come when touched.
+        helpers_.emplace_back([from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+    }
+#else
+    (void)begin;
+    (void)bytes;
+    (void)threads;
+#endif
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+// Makes the pages of a fresh allocation present on several threads at once,
+// so the thread that fills it does not stop at every page to have it
+// cleared. Waits for the helpers when destroyed; the memory must stay
+// allocated until then (if it is freed earlier the helpers' work is lost,
+// nothing else).
+class ParallelPrefault {
+public:
+    ParallelPrefault() = default;
+    ParallelPrefault(const ParallelPrefault&) = delete;
+    ParallelPrefault& operator=(const ParallelPrefault&) = delete;
+    ~ParallelPrefault();
+
+    void Start(void* begin, size_t bytes, int threads);
+
+private:
+    std::vector<std::thread> helpers_;
+};
