@@ -1,0 +1,1 @@
+tunebarrow_fuzz_target(export_template ${CMAKE_CURRENT_SOURCE_DIR}/export_template_fuzz.cpp tb_tools)
