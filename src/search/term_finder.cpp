@@ -11,6 +11,8 @@ namespace {
 using Units8 = uint16_t __attribute__((vector_size(16)));
 constexpr qsizetype BlockUnits = 8;
 
+Units8 EveryLane(char16_t unit) { return Units8{unit, unit, unit, unit, unit, unit, unit, unit}; }
+
 }  // namespace
 
 TermFinder::TermFinder(const QString& term, bool caseSensitive) : term_(term), caseSensitive_(caseSensitive) {
@@ -30,8 +32,10 @@ qsizetype TermFinder::In(QStringView text, qsizetype from) const {
     const auto isFirst = [this](char16_t unit) {
         return unit == firstUnits_[0] || unit == firstUnits_[1] || unit == firstUnits_[2] || unit == firstUnits_[3];
     };
-    const Units8 first0 = Units8{} + firstUnits_[0], first1 = Units8{} + firstUnits_[1];
-    const Units8 first2 = Units8{} + firstUnits_[2], first3 = Units8{} + firstUnits_[3];
+    const Units8 first0 = EveryLane(firstUnits_[0]);
+    const Units8 first1 = EveryLane(firstUnits_[1]);
+    const Units8 first2 = EveryLane(firstUnits_[2]);
+    const Units8 first3 = EveryLane(firstUnits_[3]);
     for (qsizetype start = std::max<qsizetype>(from, 0); start <= lastStart; ++start) {
         if (start + BlockUnits <= text.size()) {
             Units8 block;
