@@ -3,6 +3,7 @@
 #include "library/language.h"
 #include "library/path_names.h"
 #include "ui/player_panel.h"
+#include "ui/playlist_menu.h"
 #include "ui/song_table_model.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ Tprog::Tprog(QWidget* parent) : QMainWindow(parent) {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     player_ = new PlayerPanel(*this, store_, *lv_, *status_);
+    playlistMenu_ = new PlaylistMenu(*this, store_);
 
     store_.SetView(this);
     sprache();
@@ -60,7 +62,7 @@ Tprog::Tprog(QWidget* parent) : QMainWindow(parent) {
 }
 
 void Tprog::HandleCommandLine(const QStringList& arguments) {
-    store_.AddArguments(PathNames::MakeAbsolute(arguments));
+    for (const QString& error : store_.AddArguments(PathNames::MakeAbsolute(arguments))) ShowFileError(this, error);
 }
 
 void Tprog::sprache() {
@@ -73,6 +75,7 @@ void Tprog::sprache() {
     status_->setText(shownRows == 0 ? SongStore::NoFilesLoadedText()
                                     : QString::number(shownRows) + store_.LoadedSuffix);
     player_->sprache(german);
+    playlistMenu_->sprache(german);
 }
 
 void Tprog::SetRowCount(int count) { model_->SetRowCount(count); }

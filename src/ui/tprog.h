@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class PlayerPanel;
+class PlaylistMenu;
 class QLabel;
 class QTableView;
 class SongTableModel;
@@ -18,7 +19,7 @@ public:
 
     SongStore& Store() { return store_; }
     PlayerPanel& Player() { return *player_; }
-    // Arguments of a start (files and folders), in order; relative ones are
+    // Arguments of a start (files, folders, playlists), in order; relative ones are
     // taken against the working directory.
     void HandleCommandLine(const QStringList& arguments);
     // Applies the current language to every text of the window.
@@ -34,4 +35,5 @@ private:
     QTableView* lv_ = nullptr;
     QLabel* status_ = nullptr;
     PlayerPanel* player_ = nullptr;
+    PlaylistMenu* playlistMenu_ = nullptr;
 };

@@ -1,0 +1,112 @@
+#include "ui/playlist_menu.h"
+
+#include "library/output_settings.h"
+#include "library/playlist_file.h"
+#include "library/song_store.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace {
+
+const QString PlaylistFilter = QStringLiteral("Playlist Tunebarrow (*.qbl)");
+
+QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilter(PlaylistFilter);
+    dialog->setAcceptMode(mode);
+    // A typed name that names nothing is taken and then fails to open, as
+    // any other file that cannot be read.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+// The chosen name, empty when the dialog was cancelled.
+QString ChosenName(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+// The menu of that name in the window's menu bar; made when missing.
+QMenu* MenuOf(QMainWindow& window, const char* name) {
+    const QString objectName = QString::fromLatin1(name);
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->menu() && action->menu()->objectName() == objectName) return action->menu();
+    }
+    QMenu* menu = window.menuBar()->addMenu(QString());
+    menu->setObjectName(objectName);
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+void ShowFileError(QWidget* window, const QString& message) {
+    QMessageBox::critical(window, window->windowTitle(), message);
+}
+
+PlaylistMenu::PlaylistMenu(QMainWindow& window, SongStore& store) : QObject(&window), window_(window), store_(store) {
+    mp0 = MenuOf(window, "mp0");
+    mp1 = AddItem(mp0, "mp1", {});
+    mp3 = AddItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
+    mp2 = AddItem(mp0, "mp2", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Suche1 = MenuOf(window, "Suche1");
+    ergalsqbl = AddItem(Suche1, "ergalsqbl", {});
+    LoadList = MakeDialog(&window, "LoadList", QFileDialog::AcceptOpen);
+    SaveList = MakeDialog(&window, "SaveList", QFileDialog::AcceptSave);
+    connect(mp1, &QAction::triggered, this, &PlaylistMenu::mp1Click);
+    connect(mp3, &QAction::triggered, this, &PlaylistMenu::mp3Click);
+    connect(mp2, &QAction::triggered, this, &PlaylistMenu::mp2Click);
+    connect(ergalsqbl, &QAction::triggered, this, &PlaylistMenu::ergalsqblClick);
+}
+
+void PlaylistMenu::sprache(bool german) {
+    mp0->setTitle(QStringLiteral("Playlist"));
+    Suche1->setTitle(german ? QStringLiteral("Suche") : QStringLiteral("Search"));
+    mp1->setText(german ? QStringLiteral("Playlist Laden") : QStringLiteral("Load Playlist"));
+    mp3->setText(german ? QStringLiteral("Playlist Hinzuladen") : QStringLiteral("Add Playlist"));
+    mp2->setText(german ? QStringLiteral("Playlist Speichern") : QStringLiteral("Save Playlist"));
+    ergalsqbl->setText(german ? QStringLiteral("Ergebnis als Playlist speichern") : QStringLiteral("Save Result as Playlist"));
+}
+
+// The playlist is emptied before the dialog opens; cancelling leaves it empty.
+void PlaylistMenu::mp1Click() {
+    store_.Clear();
+    ReadChosenPlaylist();
+}
+
+void PlaylistMenu::mp3Click() {
+    store_.SearchMode = false;
+    ReadChosenPlaylist();
+}
+
+void PlaylistMenu::mp2Click() { WriteList(store_.SongList); }
+
+// The last search's result, also when all songs are shown again.
+void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList); }
+
+void PlaylistMenu::ReadChosenPlaylist() {
+    const QString fileName = ChosenName(*LoadList);
+    QString error;
+    const bool read = fileName.isEmpty() || ReadPlaylist(store_, fileName, &error);
+    store_.RefreshList();
+    if (!read) ShowFileError(&window_, error);
+}
+
+void PlaylistMenu::WriteList(const TWideSongArray& list) {
+    const QString fileName = ChosenName(*SaveList);
+    if (fileName.isEmpty()) return;
+    QString error;
+    if (!WritePlaylist(list, fileName, CurrentOutputSettings().OutputEncoding, &error)) ShowFileError(&window_, error);
+}

@@ -1,0 +1,189 @@
+#include "library/language.h"
+#include "library/output_settings.h"
+#include "library/text_encoding.h"
+#include "support/temp_tree.h"
+#include "ui/tprog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Utf8Marker("\xEF\xBB\xBF");
+
+QByteArray FileBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Answers the dialog of that name when it opens: a file name, or Cancel for an empty one.
+void AnswerDialog(Tprog& prog, const char* name, const QString& fileName) {
+    QTimer::singleShot(0, &prog, [&prog, name, fileName] {
+        auto* dialog = prog.findChild<QFileDialog*>(QString::fromLatin1(name));
+        ASSERT_TRUE(dialog && dialog->isVisible()) << name;
+        if (fileName.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(fileName);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+}
+
+// Closes the next message box once it shows, keeping its text.
+void CloseMessageBox(QString* text) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        *text = box->text();
+        box->accept();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+QAction* Item(Tprog& prog, const char* name) {
+    auto* action = prog.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_TRUE(action) << name;
+    return action;
+}
+
+QString StatusText(Tprog& prog) { return prog.findChild<QLabel*>(QStringLiteral("status"))->text(); }
+
+TWideSong Song(const char* artistName, const char* titleText) {
+    return {QString::fromUtf8(artistName), QString::fromUtf8(titleText), QStringLiteral("1:00"), {}, {}, {}, {}, QStringLiteral("x.mp3")};
+}
+
+class PlaylistMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { Language::SetCode(QStringLiteral("en")); }
+    TempTree tree;
+};
+
+TEST_F(PlaylistMenuTest, ItemsCarryTheirNamesShortcutsAndTextsInBothLanguages) {
+    struct Case { const char* name; const char* german; const char* english; QKeySequence shortcut; };
+    const Case cases[] = {
+        {"mp1", "Playlist Laden", "Load Playlist", {}},
+        {"mp3", "Playlist Hinzuladen", "Add Playlist", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mp2", "Playlist Speichern", "Save Playlist", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"ergalsqbl", "Ergebnis als Playlist speichern", "Save Result as Playlist", {}},
+    };
+    Tprog prog;
+    auto* playlist = prog.findChild<QMenu*>(QStringLiteral("mp0"));
+    ASSERT_TRUE(playlist);
+    EXPECT_EQ(playlist->title(), u"Playlist");
+    EXPECT_EQ(playlist->actions().value(0), Item(prog, "mp1"));
+    EXPECT_TRUE(prog.findChild<QMenu*>(QStringLiteral("Suche1"))->actions().contains(Item(prog, "ergalsqbl")));
+    for (const char* code : {"de", "en"}) {
+        Language::SetCode(QString::fromLatin1(code));
+        prog.sprache();
+        for (const Case& c : cases) {
+            EXPECT_EQ(Item(prog, c.name)->text(), QString::fromUtf8(code == std::string("de") ? c.german : c.english));
+            EXPECT_EQ(Item(prog, c.name)->shortcut(), c.shortcut) << c.name;
+        }
+    }
+    for (const char* name : {"LoadList", "SaveList"}) {
+        auto* dialog = prog.findChild<QFileDialog*>(QString::fromLatin1(name));
+        ASSERT_TRUE(dialog) << name;
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Playlist Tunebarrow (*.qbl)")});
+    }
+}
+
+TEST_F(PlaylistMenuTest, SaveWritesTheWholePlaylistInTheOutputEncodingWithTheQblName) {
+    Tprog prog;
+    prog.Store().AppendSong(Song("A", "A|B"));
+    prog.Store().AppendSong(Song("C", "D"));
+    AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party")));
+    Item(prog, "mp2")->trigger();
+    EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
+              Utf8Marker + "A|AlB|1:00|||||x.mp3\r\nC|D|1:00|||||x.mp3\r\n");
+
+    CurrentOutputSettings().OutputEncoding = TextEncoding::Utf16LE;
+    AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party.qbl")));
+    Item(prog, "mp2")->trigger();
+    CurrentOutputSettings().OutputEncoding = TextEncoding::Utf8;
+    EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("party.qbl"))).startsWith("\xFF\xFE" "A\x00|\x00"));
+
+    // Cancel writes nothing.
+    AnswerDialog(prog, "SaveList", QString());
+    Item(prog, "mp2")->trigger();
+    EXPECT_EQ(QDir(tree.Path()).entryList(QDir::Files), QStringList{QStringLiteral("party.qbl")});
+}
+
+TEST_F(PlaylistMenuTest, SaveResultWritesTheLastSearchEvenWhenAllSongsAreShown) {
+    Tprog prog;
+    prog.Store().AppendSong(Song("A", "all"));
+    prog.Store().FoundList = {Song("F", "found")};
+    prog.Store().SearchMode = false;
+    AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("result.qbl")));
+    Item(prog, "ergalsqbl")->trigger();
+    EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("result.qbl"))), Utf8Marker + "F|found|1:00|||||x.mp3\r\n");
+}
+
+TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
+    const QString list = tree.Write(QStringLiteral("l.qbl"), Utf8Marker + "A|a|1:00|||||a.mp3\r\nB|b|2:00|||||b.mp3\r\n");
+    Tprog prog;
+    prog.Store().AppendSong(Song("old", "old"));
+    prog.Store().SearchMode = true;
+    AnswerDialog(prog, "LoadList", list);
+    Item(prog, "mp1")->trigger();
+    EXPECT_FALSE(prog.Store().SearchMode);
+    EXPECT_EQ(prog.Store().SongList.size(), 2u);
+    EXPECT_EQ(StatusText(prog), u"2 Files Loaded (3min )");
+
+    prog.Store().SearchMode = true;
+    AnswerDialog(prog, "LoadList", list);
+    Item(prog, "mp3")->trigger();
+    EXPECT_FALSE(prog.Store().SearchMode);
+    EXPECT_EQ(prog.Store().SongList.size(), 4u);
+    EXPECT_EQ(prog.Store().FileSources, (QStringList{tree.Path() + u'/', tree.Path() + u'/'}));
+    EXPECT_EQ(StatusText(prog), u"4 Files Loaded (6min )");
+
+    // Cancel after "Playlist Laden" leaves the emptied playlist; after "Hinzuladen" the playlist as it was.
+    AnswerDialog(prog, "LoadList", QString());
+    Item(prog, "mp3")->trigger();
+    EXPECT_EQ(prog.Store().SongList.size(), 4u);
+    AnswerDialog(prog, "LoadList", QString());
+    Item(prog, "mp1")->trigger();
+    EXPECT_TRUE(prog.Store().SongList.empty());
+    EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
+}
+
+TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
+    Tprog prog;
+    prog.Store().AppendSong(Song("A", "a"));
+    const QString missing = tree.Abs(QStringLiteral("missing.qbl"));
+    QString message;
+    AnswerDialog(prog, "LoadList", missing);
+    CloseMessageBox(&message);
+    Item(prog, "mp3")->trigger();
+    EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    EXPECT_EQ(prog.Store().SongList.size(), 1u);
+
+    const QString unwritable = tree.Abs(QStringLiteral("no folder/list.qbl"));
+    AnswerDialog(prog, "SaveList", unwritable);
+    CloseMessageBox(&message);
+    Item(prog, "mp2")->trigger();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(unwritable))) << message.toStdString();
+}
+
+TEST_F(PlaylistMenuTest, CommandLinePlaylistsAreReadAndTheirErrorsShown) {
+    const QString list = tree.Write(QStringLiteral("l.qbl"), Utf8Marker + "A|a|1:00|||||a.mp3\r\n");
+    Tprog prog;
+    QString message;
+    CloseMessageBox(&message);
+    prog.HandleCommandLine({list, tree.Abs(QStringLiteral("gone.qbl"))});
+    EXPECT_EQ(prog.Store().SongList.size(), 1u);
+    EXPECT_TRUE(message.contains(tree.Abs(QStringLiteral("gone.qbl")))) << message.toStdString();
+    EXPECT_EQ(StatusText(prog), u"1 Files Loaded (1min )");
+}
+
+}  // namespace
