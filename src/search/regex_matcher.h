@@ -7,7 +7,9 @@
 
 #include <string>
 
+#ifndef PCRE2_CODE_UNIT_WIDTH
 #define PCRE2_CODE_UNIT_WIDTH 16
+#endif
 #include <pcre2.h>
 
 // The search text as a regular expression, compiled once per search. An

@@ -1,6 +1,8 @@
 #include "search/regex_tables.h"
 
+#ifndef PCRE2_CODE_UNIT_WIDTH
 #define PCRE2_CODE_UNIT_WIDTH 16
+#endif
 #include <pcre2.h>
 
 #include <array>
@@ -34,14 +36,14 @@ std::array<uint8_t, TablesLength> BuildTables() {
     // pcre2_maketables reads the calling thread's locale.
     const locale_t cLocale = newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(nullptr));
     const locale_t previous = uselocale(cLocale);
-    const uint8_t* made = pcre2_maketables(nullptr);
+    const uint8_t* made = pcre2_maketables_16(nullptr);
     uselocale(previous);
     freelocale(cLocale);
     if (made == nullptr) throw std::bad_alloc();
 
     std::array<uint8_t, TablesLength> tables{};
     std::memcpy(tables.data(), made, TablesLength);
-    pcre2_maketables_free(nullptr, made);
+    pcre2_maketables_free_16(nullptr, made);
 
     uint8_t* cbits = tables.data() + CbitsOffset;
     uint8_t* ctypes = tables.data() + CtypesOffset;

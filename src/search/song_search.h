@@ -30,10 +30,9 @@ public:
     void SuchenClick();
     void AlleClick();
 
+private:
     // "3 Files Found (10min 5sec)" in the current language.
     static QString FoundText(size_t count, int64_t seconds);
-
-private:
     // Copies the rows of SongList into FoundList; returns their play time.
     int64_t FillFoundList(const std::vector<int>& rows);
 
