@@ -167,21 +167,23 @@ TEST(WriteTextFile, AFailedWriteKeepsTheOldFileAndNamesIt) {
     EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(missing));
 
     // A write the system refuses half-way (here: the file size limit) leaves
-    // the old file as it was.
-    const QString fileName = tree.Write(QStringLiteral("old.txt"), "old contents");
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteTextFile(fileName, QString(100000, u'x'), Utf8, &error);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
-    EXPECT_FALSE(written);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write file \"%1\".").arg(fileName))) << error.toStdString();
-    EXPECT_EQ(FileBytes(fileName), "old contents");
-    EXPECT_EQ(QDir(tree.Path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+    // the old file as it was, for texts below and above any write buffer.
+    for (const int size : {1000, 100000}) {
+        const QString fileName = tree.Write(QStringLiteral("old.txt"), "old contents");
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 64;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = WriteTextFile(fileName, QString(size, u'x'), Utf8, &error);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(error.toStdString(), QStringLiteral("Cannot write file \"%1\". File too large").arg(fileName).toStdString()) << size;
+        EXPECT_EQ(FileBytes(fileName), "old contents") << size;
+        EXPECT_EQ(QDir(tree.Path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")}) << size;
+    }
 }
 
 TEST(WriteTextFile, ReplacesAnExistingFileWhole) {
