@@ -143,6 +143,7 @@ TagResult TID3v2Tag::ReadFrames(QIODevice& stream, qint64 start) {
     const int idLength = version2 ? 3 : 4;
     const ValueIds* readIds = IdsOfVersion(Version);
     Frames.clear();
+    EndedAtPadding = false;  // until padding is met
     try {
         const TagSource source(stream);
         qint64 position = start;
@@ -170,7 +171,6 @@ TagResult TID3v2Tag::ReadFrames(QIODevice& stream, qint64 start) {
             Frames.push_back(std::move(frame));
             position = dataStart + size;
         }
-        EndedAtPadding = false;
         return ResultOk;
     } catch (const TagReadFailure& failure) {
         TagErrors::Report(failure.Message());

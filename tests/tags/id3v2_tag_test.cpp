@@ -186,6 +186,7 @@ TEST(Id3v2Tag, CutTagsKeepTheirCompleteFrames) {
         EXPECT_EQ(read.result, c.result) << c.name;
         EXPECT_EQ(read.tag.GetTitle(), u"Title") << c.name;
         EXPECT_EQ(read.tag.GetArtist(), c.result == ResultOk ? u"Artist"_qs : QString()) << c.name;
+        EXPECT_FALSE(read.tag.EndedAtPadding) << c.name;
     }
 }
 
@@ -195,6 +196,16 @@ TEST(Id3v2Tag, AFrameMayReachPastTheTagsEnd) {
     const Read read(Bytes("ID3").U8(3).U8(0).U8(0).SyncSafe(10).Add(frame).Fill(50));
     EXPECT_EQ(read.result, ResultOk);
     EXPECT_EQ(read.tag.GetTitle(), u"Longer than the tag");
+}
+
+TEST(Id3v2Tag, AHugeTextFrameKeepsItsFirstMebibyte) {
+    // Only what a title could ever need is loaded; the frames after it still count.
+    const QByteArray huge = Id3v2Text(3, "TIT2", QByteArray(2 << 20, 'x'));
+    const Read read(Id3v2(3, Bytes(huge).Add(Id3v2Text(3, "TPE1", "After"))));
+    EXPECT_EQ(read.result, ResultOk);
+    EXPECT_EQ(read.tag.GetTitle().size(), (1 << 20) - 1);
+    EXPECT_EQ(read.tag.Frames[0].Size, (2 << 20) + 1);
+    EXPECT_EQ(read.tag.GetArtist(), u"After");
 }
 
 }  // namespace
