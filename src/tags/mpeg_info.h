@@ -54,7 +54,8 @@ public:
     int64_t FirstFramePos = -1;
 
     // Searches from the stream's current position to the end of the stream,
-    // reading it once in blocks; ResultOk or ResultNoFrame.
+    // reading it once in blocks; ResultOk or ResultNoFrame. An I/O error of
+    // the device throws TagReadFailure.
     TagResult ReadFromStream(QIODevice& stream);
 
     // The header in the four bytes at `offset`; invalid when they are not there.
