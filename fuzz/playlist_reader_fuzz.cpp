@@ -5,8 +5,15 @@
 #include "library/song_store.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <cstdint>
+
+// The store asks the application for the program's folder.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

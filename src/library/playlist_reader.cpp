@@ -249,22 +249,29 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, QIODevice& device, Playl
         CommitRows(store, chunk.rows);
     });
 
-    const qsizetype firstSearch = chunkBytes - chunkBytes / 4;
-    qsizetype searchFrom = firstSearch;
+    // A cut is looked for near the end of what was read, so that little is
+    // carried over into the next piece; long lines make it look further on.
+    constexpr qsizetype NearEnd = 1 << 14;
+    qsizetype searchFrom = -1;
     bool readFailed = false;
     while ((!atEnd || !pending.isEmpty()) && !failed && !readFailed) {
-        const qsizetype cut =
-            atEnd ? pending.size() : NextChunkStart(pending, std::max<qsizetype>(searchFrom, 1), encoding, breaks);
+        if (!atEnd && pending.size() < chunkBytes) {
+            readFailed = !ReadMore(device, pending, chunkBytes - pending.size(), atEnd);
+            continue;
+        }
+        if (searchFrom < 0) searchFrom = std::max<qsizetype>(1, pending.size() - NearEnd);
+        const qsizetype cut = atEnd ? pending.size() : NextChunkStart(pending, searchFrom, encoding, breaks);
         if (cut < 0) {
             // No cut yet: read on, searching again from a little before the end.
-            searchFrom = std::max<qsizetype>(searchFrom, pending.size() - 16);
+            searchFrom = std::max<qsizetype>(1, pending.size() - 16);
             readFailed = !ReadMore(device, pending, chunkBytes, atEnd);
             continue;
         }
-        pipeline.Submit(pending.first(cut));
-        pending.remove(0, cut);
-        searchFrom = firstSearch;
-        if (!atEnd && pending.size() < chunkBytes) readFailed = !ReadMore(device, pending, chunkBytes, atEnd);
+        QByteArray piece = std::move(pending);
+        pending = QByteArray(piece.constData() + cut, piece.size() - cut);
+        piece.truncate(cut);
+        pipeline.Submit(std::move(piece));
+        searchFrom = -1;
     }
     pipeline.Finish();
 #ifdef __GLIBC__
