@@ -2,10 +2,19 @@
 
 #include "cli/cli_parser.h"
 #include "cli/console.h"
+#include "library/parallel_for.h"
 #include "library/path_names.h"
 #include "library/playlist_file.h"
 
 #include <cstdio>
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr size_t RowsPerPart = 20'000;
+
+}  // namespace
 
 bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString& path) {
     const QString fileName = PathNames::MakeAbsolute(path);
@@ -18,7 +27,12 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
 int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
-        Console::Out(PlaylistText(rows));
+        // A million rows are encoded in parts side by side, then written in order.
+        std::vector<QByteArray> parts(ParallelParts(rows.size(), RowsPerPart));
+        ParallelFor(rows.size(), RowsPerPart, [&](size_t part, size_t begin, size_t end) {
+            parts[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
+        });
+        for (const QByteArray& part : parts) Console::OutBytes(part);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     QString error;

@@ -33,7 +33,7 @@ bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks 
 
 }  // namespace
 
-QString PlaylistText(const TWideSongArray& rows) {
+QString PlaylistText(std::span<const TWideSong> rows) {
     qsizetype size = 0;
     for (const TWideSong& song : rows) {
         for (const QString& field : song) size += field.size() + 1;

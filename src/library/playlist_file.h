@@ -4,11 +4,13 @@
 
 #include <QString>
 
+#include <span>
+
 class SongStore;
 
 // The text of a playlist file: one line per row, the eight fields joined by
 // "|" (a "|" inside a field is written as "l"), every line ended by CR LF.
-QString PlaylistText(const TWideSongArray& rows);
+QString PlaylistText(std::span<const TWideSong> rows);
 
 // The name a playlist is saved under: ".qbl" is appended unless the chosen
 // name holds ".qbl" somewhere (exact case).
