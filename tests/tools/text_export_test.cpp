@@ -253,3 +253,30 @@ TEST(SaveExport, WritesThroughTheTextWriter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportLines, ALongPlaylistKeepsItsOrderAcrossThreads) {
+    // More songs than one thread takes: the parts must join in playlist order.
+    TWideSongArray songs;
+    QStringList expected;
+    for (int i = 0; i < 70'000; ++i) {
+        const QString name = QString::number(69'999 - i);
+        songs.push_back({name, {}, {}, {}, {}, {}, {}, {}});
+        if (i % 3 == 0) expected << name;
+    }
+    for (int i = 0; i < 70'000; i += 3) songs[i][genre] = QStringLiteral("keep");
+    TExportSettings settings;
+    settings.formstr = QStringLiteral("%artist%");
+    settings.sortList = false;
+    settings.useFilter = true;
+    settings.filterWord = QStringLiteral("KEEP");
+    settings.filterColumns = {genre};
+    EXPECT_EQ(ExportLines(settings, songs), expected);
+    settings.sortList = true;  // the numbers sort as texts, from "0" up
+    QStringList sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ExportLines(settings, songs), sorted);
+}
+
+}  // namespace
