@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QByteArray Utf8Marker("\xEF\xBB\xBF");
@@ -33,6 +36,11 @@ void AnswerDialog(Tprog& prog, const char* name, const QString& fileName) {
         } else {
             dialog->selectFile(fileName);
             QMetaObject::invokeMethod(dialog, "accept");
+            // A name the dialog refuses fails the test instead of waiting for a user.
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << name << " did not take " << fileName.toStdString();
+                dialog->reject();
+            }
         }
     });
 }
@@ -168,11 +176,22 @@ TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
     EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     EXPECT_EQ(prog.Store().SongList.size(), 1u);
 
-    const QString unwritable = tree.Abs(QStringLiteral("no folder/list.qbl"));
-    AnswerDialog(prog, "SaveList", unwritable);
+    // The system refuses the write half-way (a file size limit stands in for a full disk).
+    const QString fileName = tree.Write(QStringLiteral("list.qbl"), "old contents");
+    for (int i = 0; i < 200; ++i) prog.Store().AppendSong(Song("Artist", "Title"));
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 64;
+    AnswerDialog(prog, "SaveList", fileName);
     CloseMessageBox(&message);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     Item(prog, "mp2")->trigger();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(unwritable))) << message.toStdString();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(message, QStringLiteral("Cannot write file \"%1\". File too large").arg(fileName));
+    EXPECT_EQ(FileBytes(fileName), "old contents");
 }
 
 TEST_F(PlaylistMenuTest, CommandLinePlaylistsAreReadAndTheirErrorsShown) {
