@@ -2,6 +2,7 @@
 
 #include "library/language.h"
 #include "library/path_names.h"
+#include "tags/tag_errors.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_menu.h"
 #include "ui/song_table_model.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableView>
 
 #include <array>
@@ -54,12 +56,18 @@ Tprog::Tprog(QWidget* parent) : QMainWindow(parent) {
     playlistMenu_ = new PlaylistMenu(*this, store_);
 
     store_.SetView(this);
+    // Unexpected errors of the tag readers are shown, and reading goes on.
+    TagErrors::SetReporter([this](const QString& message) {
+        QMessageBox::critical(this, QStringLiteral("Error"), message);
+    });
     sprache();
     for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column) {
         lv_->setColumnWidth(column, ColumnWidths[column]);
     }
     resize(878, 604);
 }
+
+Tprog::~Tprog() { TagErrors::SetReporter(nullptr); }
 
 void Tprog::HandleCommandLine(const QStringList& arguments) {
     for (const QString& error : store_.AddArguments(PathNames::MakeAbsolute(arguments))) ShowFileError(this, error);

@@ -16,6 +16,7 @@ class Tprog : public QMainWindow, public SongStoreView {
     Q_OBJECT
 public:
     explicit Tprog(QWidget* parent = nullptr);
+    ~Tprog() override;
 
     SongStore& Store() { return store_; }
     PlayerPanel& Player() { return *player_; }

@@ -1,11 +1,15 @@
 #include "library/language.h"
 #include "support/temp_tree.h"
+#include "tags/tag_errors.h"
 #include "ui/tprog.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableView>
+#include <QTimer>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,30 @@ TEST(Tprog, ColumnsCarryTheirCaptionsAndWidthsInTheCurrentLanguage) {
                   code == std::string("de") ? u"Keine Dateien geladen" : u"No Files Loaded");
     }
     Language::SetCode(QStringLiteral("en"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tprog, ShowsUnexpectedTagErrorsInAMessageBoxCaptionedError) {
+    Tprog prog;
+    prog.show();
+    QString caption;
+    QString text;
+    // The box is modal: read and close it from the event loop it runs.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                caption = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        }
+    });
+    TagErrors::Report(QStringLiteral("/music/a.mp3: Input/output error"));
+    EXPECT_EQ(caption, u"Error");
+    EXPECT_EQ(text, u"/music/a.mp3: Input/output error");
 }
 
 }  // namespace
