@@ -55,5 +55,13 @@ report() {  # ours peer what
 echo "playlist: $playlist ($(wc -l < "$playlist") rows), $runs runs each"
 report cli_sort gnu_sort "sort by artist"
 report cli_export awk_export "export, default template"
-cmp -s "$out/cli_export" "$out/awk_export" && echo "export lines: the same as the peer's" ||
-    echo "export lines: $(wc -l < "$out/cli_export") against $(wc -l < "$out/awk_export") (order of symbols between Z and a differs: sort -f folds to upper case)"
+if cmp -s "$out/cli_export" "$out/awk_export"; then
+    echo "export lines: the same as the peer's, in the same order"
+elif cmp -s <(sort "$out/cli_export") <(sort "$out/awk_export"); then
+    # sort -f folds only ASCII, to upper case, and breaks ties by bytes; the
+    # export folds every letter and keeps the playlist order of equal lines.
+    echo "export lines: the same lines as the peer's; their order differs where only letter case or [ \\ ] ^ _ \` tell them apart"
+else
+    echo "export lines: NOT the same as the peer's" >&2
+    exit 1
+fi
