@@ -6,17 +6,7 @@
 # floor). Rounds alternate between the three on a warm cache; the best time
 # of each counts. Also the resident memory of the load against the file size.
 #   BUILD_DIR (build)  ROUNDS (5)  PLAYLIST (a 1,000,000-row playlist in /tmp)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
-rounds=${ROUNDS:-5}
-playlist=${PLAYLIST:-${TMPDIR:-/tmp}/tunebarrow_bench_1000000.qbl}
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j 4 --target tunebarrow-cli >/dev/null
-cli="$build/bin/tunebarrow-cli"
-[ -s "$playlist" ] || python3 bench/make_playlist.py 1000000 "$playlist"
-cat "$playlist" >/dev/null  # warm the cache
+source "$(dirname "$0")/whole_command_setup.sh"
 
 split_fields='BEGIN { FS = "|" } { for (i = 1; i <= NF; i++) sum += length($i) } END { print NR, sum }'
 measured=$(mktemp)

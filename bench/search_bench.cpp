@@ -125,20 +125,9 @@ void RegisterBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    PlaylistPath = BenchPlaylistPath(argc, argv);
-
-    SongStore store;
-    QString error;
-    if (!ReadPlaylist(store, PlaylistPath, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    Store = &store;
-    benchmark::AddCustomContext("playlist", PlaylistPath.toStdString());
-    benchmark::AddCustomContext("rows", std::to_string(store.SongList.size()));
-    RegisterBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunPlaylistBenchmarks(argc, argv, [](SongStore& store, const QString& playlist) {
+        PlaylistPath = playlist;
+        Store = &store;
+        RegisterBenchmarks();
+    });
 }

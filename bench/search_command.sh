@@ -3,17 +3,7 @@
 # print the rows found) against `grep -i` over the same playlist file, side by
 # side in one run on a warm cache. Prints the best time of each and the ratio.
 #   BUILD_DIR (build)  ROUNDS (5)  PLAYLIST (a 1,000,000-row playlist in /tmp)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
-rounds=${ROUNDS:-5}
-playlist=${PLAYLIST:-${TMPDIR:-/tmp}/tunebarrow_bench_1000000.qbl}
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j 4 --target tunebarrow-cli >/dev/null
-cli="$build/bin/tunebarrow-cli"
-[ -s "$playlist" ] || python3 bench/make_playlist.py 1000000 "$playlist"
-cat "$playlist" >/dev/null  # warm the cache
+source "$(dirname "$0")/whole_command_setup.sh"
 export LC_ALL=C.UTF-8        # grep folds letter case beyond ASCII, as the search does
 
 output=$(mktemp)

@@ -62,18 +62,5 @@ BENCHMARK(BM_ExportDefaultTemplateWithoutDuplicates)->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QString playlist = BenchPlaylistPath(argc, argv);
-    SongStore store;
-    QString error;
-    if (!ReadPlaylist(store, playlist, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    Store = &store;
-    benchmark::AddCustomContext("playlist", playlist.toStdString());
-    benchmark::AddCustomContext("rows", std::to_string(store.SongList.size()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunPlaylistBenchmarks(argc, argv, [](SongStore& store, const QString&) { Store = &store; });
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "support/recording_view.h"
+
 namespace {
 
 // A row whose path names it, so tests can read back the order.
@@ -123,13 +125,6 @@ TEST(SongSort, RowNumbersMakeKeysUniqueAcrossDigitCounts) {
     EXPECT_EQ(Sorted(rows, artist), expected);
 }
 
-struct CountingView : SongStoreView {
-    QList<int> counts;
-    void SetRowCount(int count) override { counts << count; }
-    void SetStatusText(const QString&) override {}
-    void SetBusy(bool) override {}
-};
-
 class ColumnSortTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,7 +132,7 @@ protected:
         store.SongList = {Row("b", {{artist, "B"}}), Row("c", {{artist, "C"}}), Row("a", {{artist, "A"}})};
     }
     SongStore store;
-    CountingView view;
+    RecordingView view;
     TColumnSort sort;
 };
 

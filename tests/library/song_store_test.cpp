@@ -6,17 +6,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "support/recording_view.h"
 
-// Records what the store tells its view.
-struct RecordingView : SongStoreView {
-    QList<int> counts;
-    QString status;
-    QList<bool> busy;
-    void SetRowCount(int count) override { counts << count; }
-    void SetStatusText(const QString& text) override { status = text; }
-    void SetBusy(bool value) override { busy << value; }
-};
+namespace {
 
 TWideSong Row(const QString& artistText, const QString& lengthText = QStringLiteral("0:00")) {
     TWideSong song;

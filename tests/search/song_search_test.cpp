@@ -9,15 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+#include "support/recording_view.h"
 
-struct RecordingView : SongStoreView {
-    QList<int> counts;
-    QString status;
-    void SetRowCount(int count) override { counts << count; }
-    void SetStatusText(const QString& text) override { status = text; }
-    void SetBusy(bool) override {}
-};
+namespace {
 
 QStringList Titles(const TWideSongArray& list) {
     QStringList titles;

@@ -7,15 +7,9 @@
 
 #include <functional>
 
-namespace {
+#include "support/recording_view.h"
 
-struct RecordingView : SongStoreView {
-    QList<int> counts;
-    QList<bool> busy;
-    void SetRowCount(int count) override { counts << count; }
-    void SetStatusText(const QString&) override {}
-    void SetBusy(bool value) override { busy << value; }
-};
+namespace {
 
 class AddFolderRunTest : public ::testing::Test {
 protected:

@@ -1,2 +1,0 @@
-# The sort and export benchmark writes its playlist with the generator beside it.
-target_compile_definitions(sort_export_bench PRIVATE TB_BENCH_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

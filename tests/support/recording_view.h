@@ -1,0 +1,16 @@
+#pragma once
+
+#include "library/song_store_view.h"
+
+#include <QList>
+#include <QString>
+
+// Records what the store tells its view.
+struct RecordingView : SongStoreView {
+    QList<int> counts;
+    QString status;
+    QList<bool> busy;
+    void SetRowCount(int count) override { counts << count; }
+    void SetStatusText(const QString& text) override { status = text; }
+    void SetBusy(bool value) override { busy << value; }
+};
