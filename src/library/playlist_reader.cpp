@@ -3,6 +3,7 @@
 #include "library/playlist_chunks.h"
 #include "library/prefault.h"
 #include "library/song_store.h"
+#include "library/text_block.h"
 #include "library/text_codecs.h"
 #include "library/text_encoding.h"
 
@@ -51,6 +52,8 @@ private:
     QHash<QStringView, QString> texts_;  // keys view the values
 };
 
+constexpr std::array<SongField, 6> RepeatedFields = {artist, length, album, track, year, genre};
+
 void DecodeChunk(Chunk& chunk, int encoding, PlaylistLineBreaks breaks, QString& text) {
     text.resize(0);
     chunk.result = TextCodecs::AppendDecoded(text, chunk.bytes, encoding);
@@ -60,14 +63,23 @@ void DecodeChunk(Chunk& chunk, int encoding, PlaylistLineBreaks breaks, QString&
     const QStringView decoded(text);
     chunk.rows.reserve(size_t(std::max(decoded.count(u'\r'), decoded.count(u'\n'))) + 1);
     PieceTexts shared;
-    ForEachPlaylistLine(text, breaks, [&chunk, &shared](QStringView line) {
+    // Titles and paths hardly ever repeat: the piece keeps them in one block.
+    std::vector<std::array<QStringView, 2>> ownTexts;
+    ownTexts.reserve(chunk.rows.capacity());
+    qsizetype ownUnits = 0;
+    ForEachPlaylistLine(text, breaks, [&](QStringView line) {
         std::array<QStringView, SongFieldCount> fields;
         if (!PlaylistLineFields(line, fields)) return;
         TWideSong& song = chunk.rows.emplace_back();
-        for (int field = 0; field < SongFieldCount; ++field) {
-            song[field] = field == title || field == path ? fields[field].toString() : shared.Shared(fields[field]);
-        }
+        for (const SongField field : RepeatedFields) song[field] = shared.Shared(fields[field]);
+        ownTexts.push_back({fields[title], fields[path]});
+        ownUnits += fields[title].size() + fields[path].size() + 2;
     });
+    TextBlock block(ownUnits);
+    for (size_t row = 0; row < ownTexts.size(); ++row) {
+        chunk.rows[row][title] = block.Add(ownTexts[row][0]);
+        chunk.rows[row][path] = block.Add(ownTexts[row][1]);
+    }
 }
 
 // Decodes pieces on helper threads and hands each to `commit`, in the order
@@ -185,8 +197,6 @@ void ReserveRows(TWideSongArray& list, const Chunk& first, qint64 fileSize, Para
     list.reserve(std::max(needed, list.capacity() + list.capacity() / 2));
     prefault.Start(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong), threads);
 }
-
-constexpr std::array<SongField, 6> RepeatedFields = {artist, length, album, track, year, genre};
 
 // Appends a piece's rows through AppendSong. Each text the piece made once
 // is matched with the store's shared copy the first time it comes; later

@@ -1,0 +1,39 @@
+#include "library/text_block.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(TextBlock, TextsShareOneBlockAndBehaveAsOwnStrings) {
+    auto block = std::make_unique<TextBlock>(3 + 5 + 0 + 2 + 3);
+    QString first = block->Add(u"abc");
+    QString second = block->Add(u"hello");
+    const QString empty = block->Add(u"");
+    QString last = block->Add(u"xy");
+    block.reset();  // the texts keep the block alive
+
+    EXPECT_EQ(first, u"abc");
+    EXPECT_EQ(second, u"hello");
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(last, u"xy");
+    // Qt reads a NUL behind the data of a string it owns.
+    EXPECT_EQ(QString::fromUtf16(first.utf16()), u"abc");
+
+    // A change detaches or stays within the text; its neighbours keep theirs.
+    first.append(u"defgh");
+    second[0] = u'J';
+    EXPECT_EQ(first, u"abcdefgh");
+    EXPECT_EQ(second, u"Jello");
+    EXPECT_EQ(last, u"xy");
+
+    // The last holder of the block may grow in place over the dead texts.
+    first = QString();
+    second = QString();
+    last.append(u"z");
+    last.prepend(u"w");
+    EXPECT_EQ(last, u"wxyz");
+}
+
+}  // namespace
