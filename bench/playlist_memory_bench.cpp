@@ -2,26 +2,15 @@
 // million-row playlist (the process's own start excluded), per row and
 // against the file's size. The peak while loading is bench/playlist_load.sh's.
 #include "bench_playlist.h"
+#include "resident_memory.h"
 
 #include <QFileInfo>
 
 #include <malloc.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 namespace {
 
 QString PlaylistPath;
-
-double ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * sysconf(_SC_PAGESIZE);
-}
 
 void BM_LoadedPlaylistResidentMemory(benchmark::State& state) {
     const double fileBytes = static_cast<double>(QFileInfo(PlaylistPath).size());

@@ -1,5 +1,6 @@
 // Adding a million rows to the store and summing their play time: the work
 // behind every status line refresh of a large playlist.
+#include "resident_memory.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
 #include "tags/audio_info.h"
@@ -9,9 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -35,16 +33,6 @@ TAudioInfo InfoOfRow(int row) {
 QString PathOfRow(int row) {
     return QStringLiteral("/home/user/Music/Artist %1/Album %2/%3 - Song title number %4.mp3")
         .arg(row / 96).arg(row / 12).arg(row % 12 + 1, 2, 10, QLatin1Char('0')).arg(row);
-}
-
-// Current resident set in bytes.
-double ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * sysconf(_SC_PAGESIZE);
 }
 
 // Rows are made while adding (as a reader or a playlist file delivers them),
