@@ -32,7 +32,6 @@ public:
     int64_t Duration() const override { return duration_; }
     uint32_t Capabilities() const override { return capabilities_; }
     void SetLoop(bool loop) override { loop_ = loop; }
-    bool Loop() const { return loop_; }
 
     // 0 after Create, 1 paused, 2 running.
     int32_t State() const { return state_; }

@@ -30,7 +30,6 @@ public:
     ~PlayerPanel() override;
 
     PlaybackControl& Control() { return control_; }
-    RecentSongs& Recent() { return recent_; }
     Tfehler& ErrorLog() { return *errorLog_; }
     void sprache(bool german);
 
