@@ -1,8 +1,8 @@
 // The text reader over any file, and every decoder over any bytes; what a
 // decoder accepts must survive writing and reading again where the encoding
 // holds every UTF-16 unit.
-#include "library/text_codecs.h"
-#include "library/text_encoding.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
 
 #include <QFile>
 #include <QTemporaryDir>

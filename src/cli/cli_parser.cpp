@@ -1,10 +1,10 @@
 #include "cli/cli_parser.h"
 
 #include "cli/console.h"
-#include "library/language.h"
-#include "library/path_names.h"
 #include "library/song_store.h"
-#include "library/text_encoding.h"
+#include "text/language.h"
+#include "text/path_names.h"
+#include "text/text_encoding.h"
 
 #include <array>
 #include <utility>
@@ -37,7 +37,6 @@ CliParser::CliParser(const QString& command, const QString& positionalSyntax, co
     : command_(command),
       syntax_(positionalSyntax),
       generalOptions_(generalOptions),
-      encoding_(TextEncoding::Utf8),
       helpOption_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")) {
     parser_.setApplicationDescription(description);
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -87,8 +86,8 @@ std::optional<int> CliParser::Parse(const QStringList& arguments, int minPositio
         if (code != u"de" && code != u"en") return UsageError(QStringLiteral("--lang takes de or en"));
     }
     if (generalOptions_ & Encoding) {
-        encoding_ = EncodingOf(parser_.value(QStringLiteral("encoding")));
-        if (encoding_ < 0) return UsageError(QStringLiteral("unknown encoding '%1'").arg(parser_.value(QStringLiteral("encoding"))));
+        writeSettings_.OutputEncoding = EncodingOf(parser_.value(QStringLiteral("encoding")));
+        if (writeSettings_.OutputEncoding < 0) return UsageError(QStringLiteral("unknown encoding '%1'").arg(parser_.value(QStringLiteral("encoding"))));
     }
     if ((generalOptions_ & Output) && parser_.isSet(QStringLiteral("o")) && parser_.value(QStringLiteral("o")).isEmpty()) {
         return UsageError(QStringLiteral("-o needs a file name"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/output_settings.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,10 @@ public:
     void ApplyGeneral(SongStore& store) const;
     int UsageError(const QString& message) const;
     QStringList Positional() const { return parser_.positionalArguments(); }
-    // --encoding as a TextEncoding code (65001 when not given); valid after Parse.
-    int EncodingCode() const { return encoding_; }
+    // What files are written with: --encoding as the output encoding (65001
+    // when not given), the default font and colours; valid after Parse.
+    OutputSettings& WriteSettings() { return writeSettings_; }
+    const OutputSettings& WriteSettings() const { return writeSettings_; }
     // --dropped: read playlist arguments with the rules of a dropped playlist.
     bool IsDropped() const;
     // -o OUT made absolute; empty when not given.
@@ -36,7 +40,7 @@ private:
     QString command_;
     QString syntax_;
     int generalOptions_;
-    int encoding_;
+    OutputSettings writeSettings_;
     QCommandLineParser parser_;
     QCommandLineOption helpOption_;
 };

@@ -1,10 +1,10 @@
 #include "cli/cli_playlist_io.h"
 
+#include "base/parallel_for.h"
 #include "cli/cli_parser.h"
 #include "cli/console.h"
-#include "library/parallel_for.h"
-#include "library/path_names.h"
 #include "library/playlist_file.h"
+#include "text/path_names.h"
 
 #include <cstdio>
 #include <span>
@@ -36,7 +36,7 @@ int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     QString error;
-    if (WritePlaylist(rows, output, cli.EncodingCode(), &error)) return 0;
+    if (WritePlaylist(rows, output, cli.WriteSettings(), &error)) return 0;
     Console::Err(error);
     return 1;
 }

@@ -1,9 +1,10 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_parser.h"
 #include "cli/console.h"
-#include "library/output_settings.h"
-#include "library/path_names.h"
-#include "library/text_encoding.h"
+#include "output/output_settings.h"
+#include "output/text_file_writer.h"
+#include "text/path_names.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int RunConvert(const QStringList& arguments) {
     cli.Options().addOption(background);
     if (const auto exitCode = cli.Parse(arguments, 2, 2)) return *exitCode;
 
-    OutputSettings& settings = CurrentOutputSettings();
+    OutputSettings& settings = cli.WriteSettings();
     if (cli.Options().isSet(font) && !SetFont(settings, cli.Options().value(font))) {
         return cli.UsageError(QStringLiteral("--font takes FAMILY,PIXELS"));
     }
@@ -43,7 +44,7 @@ int RunConvert(const QStringList& arguments) {
     const QStringList files = PathNames::MakeAbsolute(cli.Positional());
     QString error;
     const std::optional<QString> text = ReadTextFile(files[0], &error);
-    if (!text || !WriteTextFile(files[1], *text, cli.EncodingCode(), &error)) {
+    if (!text || !WriteTextFile(files[1], *text, settings, &error)) {
         Console::Err(error);
         return 1;
     }

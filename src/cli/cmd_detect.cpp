@@ -1,8 +1,8 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_parser.h"
 #include "cli/console.h"
-#include "library/path_names.h"
-#include "library/text_encoding.h"
+#include "text/path_names.h"
+#include "text/text_encoding.h"
 
 int RunDetect(const QStringList& arguments) {
     CliParser cli(QStringLiteral("detect"), QStringLiteral("FILE"),

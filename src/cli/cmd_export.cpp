@@ -76,7 +76,7 @@ int RunExport(const QStringList& arguments) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     QString error;
-    if (SaveExport(exporter.Output, output, settings.html, cli.EncodingCode(), &error)) return 0;
+    if (SaveExport(exporter.Output, output, settings.html, cli.WriteSettings(), &error)) return 0;
     Console::Err(error);
     return 1;
 }

@@ -2,9 +2,9 @@
 #include "cli/cli_parser.h"
 #include "cli/console.h"
 #include "cli/json_lines.h"
-#include "library/path_names.h"
 #include "library/song_store.h"
 #include "tags/audio_info.h"
+#include "text/path_names.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 #include "cli/cli_parser.h"
 #include "cli/cli_playlist_io.h"
 #include "cli/console.h"
-#include "library/path_names.h"
 #include "library/song_store.h"
+#include "text/path_names.h"
 #include "tools/add_folder_run.h"
 
 #include <QFileInfo>
@@ -66,7 +66,7 @@ int RunScan(const QStringList& arguments) {
     SongStore& store = *new SongStore;
     cli.ApplyGeneral(store);
     if (options.isSet(append) && !ReadPlaylistArgument(cli, store, options.value(append))) return 1;
-    store.AddFolderRun.relativ = options.isSet(relative);
+    store.FolderOptions.relativ = options.isSet(relative);
 
     TAddFolderProgress total;
     {

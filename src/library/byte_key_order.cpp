@@ -1,6 +1,6 @@
 #include "library/byte_key_order.h"
 
-#include "library/parallel_for.h"
+#include "base/parallel_for.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "library/find_files.h"
 
-#include "library/path_names.h"
+#include "text/path_names.h"
 
 #include <QDir>
 #include <QFileInfo>

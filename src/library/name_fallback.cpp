@@ -1,6 +1,6 @@
 #include "library/name_fallback.h"
 
-#include "library/wide_text.h"
+#include "text/wide_text.h"
 
 void ApplyNameFallback(QString& artist, QString& title) {
     if (!artist.isEmpty() || !title.contains(u" - ")) return;

@@ -1,6 +1,6 @@
 #include "library/playlist_chunks.h"
 
-#include "library/text_encoding.h"
+#include "text/text_encoding.h"
 
 #include <cstring>
 

@@ -1,10 +1,11 @@
 #include "library/playlist_file.h"
 
-#include "library/path_names.h"
 #include "library/playlist_reader.h"
-#include "library/save_file.h"
 #include "library/song_store.h"
-#include "library/text_encoding.h"
+#include "output/text_file_writer.h"
+#include "text/file_errors.h"
+#include "text/path_names.h"
+#include "text/text_encoding.h"
 
 #include <QFile>
 
@@ -58,8 +59,8 @@ QString PlaylistFileName(const QString& chosenName) {
     return chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) ? chosenName : chosenName + QStringLiteral(".qbl");
 }
 
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, int encoding, QString* error) {
-    return WriteTextFile(PlaylistFileName(fileName), PlaylistText(rows), encoding, error);
+bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error) {
+    return WriteTextFile(PlaylistFileName(fileName), PlaylistText(rows), settings, error);
 }
 
 bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error) {

@@ -6,6 +6,7 @@
 
 #include <span>
 
+class OutputSettings;
 class SongStore;
 
 // The text of a playlist file: one line per row, the eight fields joined by
@@ -17,7 +18,7 @@ QString PlaylistText(std::span<const TWideSong> rows);
 QString PlaylistFileName(const QString& chosenName);
 
 // Writes the rows under PlaylistFileName(fileName) through the text writer.
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, int encoding, QString* error);
+bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error);
 
 // Appends the songs of a playlist file to SongList, through AppendSong, and
 // the file's folder to FileSources (also when no line had eight fields). Lines

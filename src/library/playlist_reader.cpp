@@ -1,11 +1,11 @@
 #include "library/playlist_reader.h"
 
+#include "base/prefault.h"
 #include "library/playlist_chunks.h"
-#include "library/prefault.h"
 #include "library/song_store.h"
 #include "library/text_block.h"
-#include "library/text_codecs.h"
-#include "library/text_encoding.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "library/song_sort.h"
 
 #include "library/byte_key_order.h"
-#include "library/code_page.h"
+#include "text/code_page.h"
 
 #include <QStringView>
 

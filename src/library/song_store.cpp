@@ -1,13 +1,13 @@
 #include "library/song_store.h"
 
 #include "library/find_files.h"
-#include "library/language.h"
 #include "library/length_text.h"
 #include "library/name_fallback.h"
-#include "library/path_names.h"
 #include "library/playlist_file.h"
 #include "library/song_store_view.h"
 #include "tags/audio_info.h"
+#include "text/language.h"
+#include "text/path_names.h"
 
 #include <QFileInfo>
 
@@ -61,12 +61,12 @@ void SongStore::AddFolder(const QString& folder) {
     QStringList files;
     WideFindFiles(files, folder, {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".ogg"), QStringLiteral(".wma")}, true);
     for (const QString& file : files) {
-        if (AddFolderRun.cancelled) break;
-        if (QFileInfo(file).isFile()) AddFile(file, AddFolderRun.relativ);
+        if (FolderOptions.cancelled) break;
+        if (QFileInfo(file).isFile()) AddFile(file, FolderOptions.relativ);
     }
     SetBusy(false);
     RefreshList();
-    AddFolderRun.cancelled = false;
+    FolderOptions.cancelled = false;
 }
 
 void SongStore::LVDeleteSelected(const QList<int>& selectedRows) {

@@ -33,7 +33,7 @@ public:
     // Folders of every playlist loaded so far, each with a trailing "/", in
     // load order, duplicates kept.
     QStringList FileSources;
-    AddFolderOptions AddFolderRun;
+    AddFolderOptions FolderOptions;
     // Runs the search again with the current criteria; RefreshList calls it in
     // search mode. It may switch search mode off (empty search word).
     std::function<void()> SearchAgain;

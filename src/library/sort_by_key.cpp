@@ -1,6 +1,6 @@
 #include "library/sort_by_key.h"
 
-#include "search/simple_upper_case.h"
+#include "text/simple_upper_case.h"
 
 #include <algorithm>
 #include <utility>

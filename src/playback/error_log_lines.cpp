@@ -1,6 +1,6 @@
 #include "playback/error_log_lines.h"
 
-#include "library/language.h"
+#include "text/language.h"
 
 namespace ErrorLogLines {
 

@@ -1,8 +1,8 @@
 #include "search/plain_matcher.h"
 
-#include "library/wide_text.h"
 #include "search/search_text.h"
-#include "search/simple_upper_case.h"
+#include "text/simple_upper_case.h"
+#include "text/wide_text.h"
 
 #include <algorithm>
 

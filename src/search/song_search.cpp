@@ -1,10 +1,10 @@
 #include "search/song_search.h"
 
-#include "library/language.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
 #include "search/matching_rows.h"
 #include "search/row_slices.h"
+#include "text/language.h"
 
 #include <algorithm>
 #include <numeric>

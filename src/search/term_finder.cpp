@@ -1,6 +1,6 @@
 #include "search/term_finder.h"
 
-#include "search/simple_upper_case.h"
+#include "text/simple_upper_case.h"
 
 #include <cstdint>
 #include <cstring>

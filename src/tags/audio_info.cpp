@@ -1,12 +1,12 @@
 #include "tags/audio_info.h"
 
-#include "library/path_names.h"
 #include "tags/id3v1_tag.h"
 #include "tags/id3v2_tag.h"
 #include "tags/mpeg_info.h"
 #include "tags/ogg_tag.h"
 #include "tags/tag_file.h"
 #include "tags/wma_tag.h"
+#include "text/path_names.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
 #include "tags/id3v1_tag.h"
 
-#include "library/code_page.h"
 #include "tags/genre_list.h"
 #include "tags/tag_errors.h"
 #include "tags/tag_source.h"
 #include "tags/tag_text.h"
+#include "text/code_page.h"
 
 namespace {
 

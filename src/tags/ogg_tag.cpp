@@ -1,11 +1,11 @@
 #include "tags/ogg_tag.h"
 
-#include "library/code_page.h"
 #include "tags/byte_order.h"
 #include "tags/tag_errors.h"
 #include "tags/tag_file.h"
 #include "tags/tag_source.h"
 #include "tags/tag_text.h"
+#include "text/code_page.h"
 
 #include <algorithm>
 #include <array>

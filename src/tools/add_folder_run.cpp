@@ -3,7 +3,7 @@
 #include "library/find_files.h"
 #include "library/song_store.h"
 #include "library/sort_by_key.h"
-#include "library/wide_text.h"
+#include "text/wide_text.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -42,12 +42,12 @@ TAddFolderProgress TAddFolderRun::Run(const TAddFolderSettings& settings) {
     } else {
         AddAll(found);
     }
-    if (!store_.AddFolderRun.cancelled) counters_.read = static_cast<int>(found.size());
+    if (!store_.FolderOptions.cancelled) counters_.read = static_cast<int>(found.size());
     counters_.position = counters_.maximum;
 
     store_.SetBusy(false);
     store_.RefreshList();
-    store_.AddFolderRun.cancelled = false;
+    store_.FolderOptions.cancelled = false;
     if (progress_) progress_(counters_);
     return counters_;
 }
@@ -61,14 +61,14 @@ QStringList TAddFolderRun::Scan(const TAddFolderSettings& settings) {
     WideFindFiles(found, settings.location, extensions, settings.subfolders, [&] {
         counters_.found = static_cast<int>(found.size());
         if (progress_) progress_(counters_);
-        return !store_.AddFolderRun.cancelled;
+        return !store_.FolderOptions.cancelled;
     });
     return found;
 }
 
 void TAddFolderRun::AddAll(const QStringList& found) {
     for (int handled = 0; handled < found.size(); ++handled) {
-        if (store_.AddFolderRun.cancelled) break;
+        if (store_.FolderOptions.cancelled) break;
         AddIfFile(found[handled]);
         // After the 1st, 8th, 15th ... file.
         if (handled % ReadStep == 0) ShowRead(handled + 1);
@@ -81,9 +81,9 @@ void TAddFolderRun::AddOnlyNew(QStringList found) {
     for (const TWideSong& song : store_.SongList) inPlaylist.insert(song[path]);
     SortByKey(found);
     // Rows added with `relativ` hold paths relative to the program folder.
-    const bool relative = store_.AddFolderRun.relativ;
+    const bool relative = store_.FolderOptions.relativ;
     for (int handled = 0; handled < found.size(); ++handled) {
-        if (store_.AddFolderRun.cancelled) break;
+        if (store_.FolderOptions.cancelled) break;
         const QString& file = found[handled];
         const QString comparisonForm = relative ? WideReplaceAll(file, store_.ProgramFolder(), QString()) : file;
         if (!inPlaylist.contains(comparisonForm)) AddIfFile(file);
@@ -95,7 +95,7 @@ void TAddFolderRun::AddOnlyNew(QStringList found) {
 void TAddFolderRun::AddIfFile(const QString& path) {
     // A file that has gone since the scan still counts as read.
     if (!QFileInfo(path).isFile()) return;
-    store_.AddFile(path, store_.AddFolderRun.relativ);
+    store_.AddFile(path, store_.FolderOptions.relativ);
     ++counters_.added;
 }
 

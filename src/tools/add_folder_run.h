@@ -8,7 +8,7 @@
 class SongStore;
 
 // The options of the add-folder dialog that a run reads. The options
-// `relativ` and the cancel flag are the store's (SongStore::AddFolderRun).
+// `relativ` and the cancel flag are the store's (SongStore::FolderOptions).
 struct TAddFolderSettings {
     QString location;         // ed_ort: the folder to scan
     bool subfolders = true;   // "Auch alle Unterverzeichnisse durchsuchen"

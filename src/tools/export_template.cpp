@@ -1,6 +1,6 @@
 #include "tools/export_template.h"
 
-#include "library/path_names.h"
+#include "text/path_names.h"
 
 #include <array>
 

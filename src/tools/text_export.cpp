@@ -1,10 +1,10 @@
 #include "tools/text_export.h"
 
-#include "library/language.h"
-#include "library/parallel_for.h"
-#include "library/text_encoding.h"
-#include "library/wide_text.h"
-#include "search/simple_upper_case.h"
+#include "base/parallel_for.h"
+#include "output/text_file_writer.h"
+#include "text/language.h"
+#include "text/simple_upper_case.h"
+#include "text/wide_text.h"
 #include "tools/export_template.h"
 #include "tools/line_collation.h"
 
@@ -110,7 +110,7 @@ QString ExportFileName(const QString& chosenName, bool html) {
     return chosenName.contains(extension, Qt::CaseSensitive) ? chosenName : chosenName + extension;
 }
 
-bool SaveExport(const QString& output, const QString& chosenName, bool html, int encoding, QString* error) {
+bool SaveExport(const QString& output, const QString& chosenName, bool html, const OutputSettings& settings, QString* error) {
     if (chosenName.isEmpty()) return true;
-    return WriteTextFile(ExportFileName(chosenName, html), output, encoding, error);
+    return WriteTextFile(ExportFileName(chosenName, html), output, settings, error);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 // The options of the export window that a write reads, in their start state.
+class OutputSettings;
+
 struct TExportSettings {
     QString formstr;                                    // the template
     bool useFilter = false;                             // "Filter verwenden"
@@ -55,4 +57,4 @@ QString ProposedExportName(bool html);
 QString ExportFileName(const QString& chosenName, bool html);
 // Saves the output under the chosen name through the text writer. An empty
 // name saves nothing. False with `error` set when the file cannot be written.
-bool SaveExport(const QString& output, const QString& chosenName, bool html, int encoding, QString* error);
+bool SaveExport(const QString& output, const QString& chosenName, bool html, const OutputSettings& settings, QString* error);

@@ -1,8 +1,8 @@
 #include "ui/playlist_menu.h"
 
-#include "library/output_settings.h"
 #include "library/playlist_file.h"
 #include "library/song_store.h"
+#include "output/output_settings.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
@@ -56,7 +56,8 @@ void ShowFileError(QWidget* window, const QString& message) {
     QMessageBox::critical(window, window->windowTitle(), message);
 }
 
-PlaylistMenu::PlaylistMenu(QMainWindow& window, SongStore& store) : QObject(&window), window_(window), store_(store) {
+PlaylistMenu::PlaylistMenu(QMainWindow& window, SongStore& store, const OutputSettings& output)
+    : QObject(&window), window_(window), store_(store), output_(output) {
     mp0 = MenuOf(window, "mp0");
     mp1 = AddItem(mp0, "mp1", {});
     mp3 = AddItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -108,5 +109,5 @@ void PlaylistMenu::WriteList(const TWideSongArray& list) {
     const QString fileName = ChosenName(*SaveList);
     if (fileName.isEmpty()) return;
     QString error;
-    if (!WritePlaylist(list, fileName, CurrentOutputSettings().OutputEncoding, &error)) ShowFileError(&window_, error);
+    if (!WritePlaylist(list, fileName, output_, &error)) ShowFileError(&window_, error);
 }

@@ -8,6 +8,7 @@ class QAction;
 class QFileDialog;
 class QMainWindow;
 class QMenu;
+class OutputSettings;
 class SongStore;
 
 // The menu "Playlist" with loading, adding and saving playlists, the item
@@ -17,7 +18,7 @@ class PlaylistMenu : public QObject {
     Q_OBJECT
 public:
     // Puts the menus into the window's menu bar.
-    PlaylistMenu(QMainWindow& window, SongStore& store);
+    PlaylistMenu(QMainWindow& window, SongStore& store, const OutputSettings& output);
 
     void sprache(bool german);
 
@@ -32,6 +33,7 @@ private:
 
     QMainWindow& window_;
     SongStore& store_;
+    const OutputSettings& output_;
     QMenu* mp0 = nullptr;
     QMenu* Suche1 = nullptr;
     QAction* mp1 = nullptr;

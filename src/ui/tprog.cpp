@@ -1,8 +1,8 @@
 #include "ui/tprog.h"
 
-#include "library/language.h"
-#include "library/path_names.h"
 #include "tags/tag_errors.h"
+#include "text/language.h"
+#include "text/path_names.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_menu.h"
 #include "ui/song_table_model.h"
@@ -53,7 +53,7 @@ Tprog::Tprog(QWidget* parent) : QMainWindow(parent) {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     player_ = new PlayerPanel(*this, store_, *lv_, *status_);
-    playlistMenu_ = new PlaylistMenu(*this, store_);
+    playlistMenu_ = new PlaylistMenu(*this, store_, output_);
 
     store_.SetView(this);
     // Unexpected errors of the tag readers are shown, and reading goes on.

@@ -2,6 +2,7 @@
 
 #include "library/song_store.h"
 #include "library/song_store_view.h"
+#include "output/output_settings.h"
 
 #include <QMainWindow>
 
@@ -19,6 +20,7 @@ public:
     ~Tprog() override;
 
     SongStore& Store() { return store_; }
+    OutputSettings& Output() { return output_; }
     PlayerPanel& Player() { return *player_; }
     // Arguments of a start (files, folders, playlists), in order; relative ones are
     // taken against the working directory.
@@ -32,6 +34,7 @@ public:
 
 private:
     SongStore store_;
+    OutputSettings output_;
     SongTableModel* model_ = nullptr;
     QTableView* lv_ = nullptr;
     QLabel* status_ = nullptr;

@@ -1,10 +1,11 @@
 #include "library/playlist_file.h"
 #include "library/playlist_reader.h"
 #include "library/song_store.h"
-#include "library/text_codecs.h"
-#include "library/text_encoding.h"
 #include "support/playlist_reference.h"
 #include "support/temp_tree.h"
+#include "support/writing_in.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -48,8 +49,7 @@ TEST(PlaylistFileName, AppendsQblUnlessTheNameHoldsIt) {
 TEST(WritePlaylist, WritesTwoSongsAsMarkerAndCrLfLines) {
     TempTree tree;
     QString error;
-    ASSERT_TRUE(WritePlaylist({Song("A", "A|B", "a.mp3"), Song("\u00C4", "T", "b.mp3")}, tree.Abs(QStringLiteral("party")),
-                              TextEncoding::Utf8, &error));
+    ASSERT_TRUE(WritePlaylist({Song("A", "A|B", "a.mp3"), Song("\u00C4", "T", "b.mp3")}, tree.Abs(QStringLiteral("party")), WritingIn(TextEncoding::Utf8), &error));
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
               Utf8Marker + "A|AlB|3:05|Album|7|2004|Pop|a.mp3\r\n\xC3\x84|T|3:05|Album|7|2004|Pop|b.mp3\r\n");
 

@@ -1,8 +1,8 @@
-#include "library/language.h"
 #include "library/song_store.h"
 #include "library/song_store_view.h"
 #include "support/temp_tree.h"
 #include "tags/audio_info.h"
+#include "text/language.h"
 
 #include <gtest/gtest.h>
 
@@ -238,16 +238,16 @@ TEST_F(SongStoreTest, AddFolderAddsAudioFilesSubFoldersFirstAndHonoursItsOptions
     EXPECT_EQ(view.busy, (QList<bool>{true, false}));
     EXPECT_EQ(view.status, u"3 Files Loaded ()");
 
-    store.AddFolderRun.relativ = true;
+    store.FolderOptions.relativ = true;
     tree.Write(QStringLiteral("prog/Music/x.ogg"));
     store.AddFolder(tree.Abs(QStringLiteral("prog")));
     EXPECT_EQ(store.SongList.back()[path], u"Music/x.ogg");
 
     // A cancelled run adds nothing more and clears the flag when it ends.
-    store.AddFolderRun.cancelled = true;
+    store.FolderOptions.cancelled = true;
     store.AddFolder(tree.Abs(QStringLiteral("music")));
     EXPECT_EQ(store.SongList.size(), 4u);
-    EXPECT_FALSE(store.AddFolderRun.cancelled);
+    EXPECT_FALSE(store.FolderOptions.cancelled);
 }
 
 TEST_F(SongStoreTest, ArgumentsAddFilesAndFoldersAndNothingForMissingPaths) {

@@ -1,9 +1,9 @@
-#include "library/language.h"
 #include "library/song_store.h"
 #include "playback/playback_control.h"
 #include "playback/recent_songs.h"
 #include "playback/scripted_engine.h"
 #include "support/temp_tree.h"
+#include "text/language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "library/language.h"
 #include "library/song_store.h"
 #include "playback/audio_play.h"
 #include "playback/playback_control.h"
@@ -6,6 +5,7 @@
 #include "playback/scripted_engine.h"
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
+#include "text/language.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "search/matching_rows.h"
 #include "search/plain_matcher.h"
 #include "search/search_text.h"
-#include "search/simple_upper_case.h"
 #include "search/term_finder.h"
 #include "song_rows.h"
+#include "text/simple_upper_case.h"
 
-#include "library/wide_text.h"
+#include "text/wide_text.h"
 
 #include <QRandomGenerator>
 

@@ -1,9 +1,9 @@
 #include "search/song_search.h"
 
-#include "library/language.h"
 #include "library/song_store.h"
 #include "library/song_store_view.h"
 #include "song_rows.h"
+#include "text/language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/playlist_lines.h"
-#include "library/text_codecs.h"
-#include "library/text_encoding.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
 
 #include <QByteArrayView>
 

@@ -101,7 +101,7 @@ TEST_F(AddFolderRunTest, TypesSubFoldersAndHiddenFiles) {
 
 TEST_F(AddFolderRunTest, RelativePathsAndASecondRunOfOnlyNew) {
     tree.Write(QStringLiteral("prog/Music/x.mp3"));
-    store.AddFolderRun.relativ = true;
+    store.FolderOptions.relativ = true;
     settings.location = tree.Abs(QStringLiteral("prog/Music"));
     Run();
     ASSERT_EQ(Paths(), QStringList{"Music/x.mp3"});
@@ -114,13 +114,13 @@ TEST_F(AddFolderRunTest, RelativePathsAndASecondRunOfOnlyNew) {
 TEST_F(AddFolderRunTest, CancelDuringTheScanAddsNothing) {
     bool clicked = false;
     const TAddFolderProgress result = Run([&](const TAddFolderProgress& progress) {
-        if (progress.found >= 1 && !clicked) clicked = store.AddFolderRun.cancelled = true;
+        if (progress.found >= 1 && !clicked) clicked = store.FolderOptions.cancelled = true;
     });
     EXPECT_EQ(result.found, 1);  // "Sub/c.mp3" was found before the cancel
     EXPECT_EQ(result.read, 0);
     EXPECT_EQ(result.added, 0);
     EXPECT_TRUE(store.SongList.empty());
-    EXPECT_FALSE(store.AddFolderRun.cancelled);  // cleared at the end of the run
+    EXPECT_FALSE(store.FolderOptions.cancelled);  // cleared at the end of the run
     EXPECT_EQ(view.busy, QList<bool>({true, false}));
     EXPECT_EQ(view.counts, QList<int>({0, 0}));  // the list is refreshed all the same
 }
@@ -128,14 +128,14 @@ TEST_F(AddFolderRunTest, CancelDuringTheScanAddsNothing) {
 TEST_F(AddFolderRunTest, CancelDuringAddingStopsBeforeTheNextFile) {
     bool clicked = false;
     const TAddFolderProgress result = Run([&](const TAddFolderProgress& progress) {
-        if (progress.read >= 1 && !clicked) clicked = store.AddFolderRun.cancelled = true;
+        if (progress.read >= 1 && !clicked) clicked = store.FolderOptions.cancelled = true;
     });
     EXPECT_EQ(Paths(), QStringList{"Sub/c.mp3"});
     EXPECT_EQ(result.found, 3);
     EXPECT_EQ(result.read, 1);  // keeps its last value
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.position, 3);
-    EXPECT_FALSE(store.AddFolderRun.cancelled);
+    EXPECT_FALSE(store.FolderOptions.cancelled);
     EXPECT_EQ(view.counts, QList<int>({0, 1}));
 }
 

@@ -1,5 +1,6 @@
-#include "library/language.h"
 #include "support/temp_tree.h"
+#include "support/writing_in.h"
+#include "text/language.h"
 #include "tools/text_export.h"
 
 #include <QFile>
@@ -242,13 +243,13 @@ TEST(ExportFileName, AppendsTheMissingExtensionWithExactCase) {
 TEST(SaveExport, WritesThroughTheTextWriter) {
     TempTree tree;
     QString error;
-    ASSERT_TRUE(SaveExport(QStringLiteral("Ä\r\n"), tree.Abs("list"), false, 65001, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveExport(QStringLiteral("Ä\r\n"), tree.Abs("list"), false, WritingIn(65001), &error)) << error.toStdString();
     QFile file(tree.Abs("list.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF\xC3\x84\r\n"));
 
-    EXPECT_TRUE(SaveExport(QStringLiteral("x"), QString(), true, 65001, &error));  // no name: nothing saved
-    EXPECT_FALSE(SaveExport(QStringLiteral("x"), tree.Abs("missing/dir/list"), true, 65001, &error));
+    EXPECT_TRUE(SaveExport(QStringLiteral("x"), QString(), true, WritingIn(65001), &error));  // no name: nothing saved
+    EXPECT_FALSE(SaveExport(QStringLiteral("x"), tree.Abs("missing/dir/list"), true, WritingIn(65001), &error));
     EXPECT_TRUE(error.contains(tree.Abs("missing/dir/list.htm"))) << error.toStdString();
 }
 

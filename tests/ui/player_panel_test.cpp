@@ -1,6 +1,6 @@
-#include "library/language.h"
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
+#include "text/language.h"
 #include "ui/player_panel.h"
 #include "ui/position_bar.h"
 #include "ui/tfehler.h"

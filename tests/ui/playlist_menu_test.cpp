@@ -1,7 +1,7 @@
-#include "library/language.h"
-#include "library/output_settings.h"
-#include "library/text_encoding.h"
+#include "output/output_settings.h"
 #include "support/temp_tree.h"
+#include "text/language.h"
+#include "text/text_encoding.h"
 #include "ui/tprog.h"
 
 #include <QAction>
@@ -114,10 +114,9 @@ TEST_F(PlaylistMenuTest, SaveWritesTheWholePlaylistInTheOutputEncodingWithTheQbl
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
               Utf8Marker + "A|AlB|1:00|||||x.mp3\r\nC|D|1:00|||||x.mp3\r\n");
 
-    CurrentOutputSettings().OutputEncoding = TextEncoding::Utf16LE;
+    prog.Output().OutputEncoding = TextEncoding::Utf16LE;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party.qbl")));
     Item(prog, "mp2")->trigger();
-    CurrentOutputSettings().OutputEncoding = TextEncoding::Utf8;
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("party.qbl"))).startsWith("\xFF\xFE" "A\x00|\x00"));
 
     // Cancel writes nothing.

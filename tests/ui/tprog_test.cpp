@@ -1,6 +1,6 @@
-#include "library/language.h"
 #include "support/temp_tree.h"
 #include "tags/tag_errors.h"
+#include "text/language.h"
 #include "ui/tprog.h"
 
 #include <QDir>

@@ -1,11 +1,12 @@
-#include "library/picture_output.h"
+#include "output/picture_output.h"
 
-#include "library/gif_writer.h"
-#include "library/jpeg_writer.h"
-#include "library/output_settings.h"
-#include "library/path_names.h"
-#include "library/save_file.h"
-#include "library/wide_text.h"
+#include "output/gif_writer.h"
+#include "output/jpeg_writer.h"
+#include "output/output_settings.h"
+#include "output/save_file.h"
+#include "text/file_errors.h"
+#include "text/path_names.h"
+#include "text/wide_text.h"
 
 #include <QBuffer>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "search/simple_upper_case.h"
+#include "text/simple_upper_case.h"
 
 #include <QChar>
 

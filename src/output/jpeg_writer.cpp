@@ -1,4 +1,4 @@
-#include "library/jpeg_writer.h"
+#include "output/jpeg_writer.h"
 
 #include <csetjmp>
 #include <cstdio>

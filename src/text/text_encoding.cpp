@@ -1,9 +1,7 @@
-#include "library/text_encoding.h"
+#include "text/text_encoding.h"
 
-#include "library/output_settings.h"
-#include "library/picture_output.h"
-#include "library/save_file.h"
-#include "library/text_codecs.h"
+#include "text/file_errors.h"
+#include "text/text_codecs.h"
 
 #include <QFile>
 
@@ -36,13 +34,6 @@ int DetectEncodingOfBytes(QByteArrayView head, qint64 fileSize) {
 int MarkerLength(int encoding) {
     // UTF-7's marker is read as its five bytes "+/v8-", whatever the fifth is.
     return encoding == TextEncoding::Utf7 ? 5 : static_cast<int>(TextCodecs::Marker(encoding).size());
-}
-
-bool WriteTextFile(const QString& fileName, const QString& text, int encoding, QString* error) {
-    if (IsPictureFileName(fileName)) return WritePicture(fileName, text, CurrentOutputSettings(), error);
-    QByteArray bytes = TextCodecs::Marker(encoding);
-    TextCodecs::AppendEncoded(bytes, text, encoding);
-    return SaveFileAtomically(fileName, bytes, error);
 }
 
 std::optional<QString> ReadTextFile(const QString& fileName, QString* error) {

@@ -22,13 +22,6 @@ bool IsCode(int code);
 
 }  // namespace TextEncoding
 
-// Writes `text` unchanged (no line breaks added) in `encoding`, replacing the
-// file; a name ending in .BMP, .GIF, .JPG or .JPEG (any case) gets a picture of
-// the text instead, drawn with the current output settings. The file is
-// replaced only when everything was written; otherwise the old file stays and
-// `error` names the file and the reason.
-bool WriteTextFile(const QString& fileName, const QString& text, int encoding, QString* error);
-
 // The whole file's text, decoded by the encoding its first bytes show.
 // Nothing when the file cannot be read or its UTF-7 is broken ("Invalid UTF7");
 // `error` then names the file and the reason.

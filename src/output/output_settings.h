@@ -30,6 +30,3 @@ public:
 private:
     QColor background_;
 };
-
-// The program's one set of output settings (created at first use).
-OutputSettings& CurrentOutputSettings();

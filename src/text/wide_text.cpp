@@ -1,4 +1,4 @@
-#include "library/wide_text.h"
+#include "text/wide_text.h"
 
 QString WideReplaceAll(const QString& text, const QString& old, const QString& replacement) {
     if (old == replacement || text.isEmpty() || old.isEmpty()) return text;

@@ -1,7 +1,9 @@
-#include "library/output_settings.h"
-#include "library/picture_output.h"
-#include "library/text_encoding.h"
+#include "output/output_settings.h"
+#include "output/picture_output.h"
+#include "output/text_file_writer.h"
 #include "support/temp_tree.h"
+#include "support/writing_in.h"
+#include "text/text_encoding.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -88,12 +90,12 @@ TEST(PictureOutput, EachFormatOpensWithAStandardDecoder) {
     const Case cases[] = {{"list.qbl.bmp", "bmp", 0}, {"list.GIF", "gif", 0}, {"list.jpg", "jpeg", 48}, {"list.JPEG", "jpeg", 48}};
     const QString text = QStringLiteral("Artist|Title|3:05|Album|1|2004|Pop|/music/a.mp3\r\n\u00C4rzte|Lied|1:02:05||||x\r\n");
     QString reason;
-    const QImage expected = TextPicture(text, CurrentOutputSettings(), &reason);
+    const QImage expected = TextPicture(text, OutputSettings(), &reason);
     for (const Case& c : cases) {
         TempTree tree;
         const QString fileName = tree.Abs(QString::fromUtf8(c.name));
         QString error;
-        ASSERT_TRUE(WriteTextFile(fileName, text, TextEncoding::Utf16LE, &error)) << error.toStdString();
+        ASSERT_TRUE(WriteTextFile(fileName, text, WritingIn(TextEncoding::Utf16LE), &error)) << error.toStdString();
         QImageReader reader(fileName);
         EXPECT_EQ(reader.format(), c.format) << c.name;
         const QImage decoded = reader.read();
@@ -112,13 +114,13 @@ TEST(PictureOutput, APictureTooLargeToHoldIsReportedAndKeepsTheOldFile) {
     QString lines;
     for (int i = 0; i < 70000; ++i) lines += QStringLiteral("line\r\n");
     QString error;
-    EXPECT_FALSE(WriteTextFile(fileName, lines, TextEncoding::Utf8, &error));
+    EXPECT_FALSE(WriteTextFile(fileName, lines, WritingIn(TextEncoding::Utf8), &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(fileName))) << error.toStdString();
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
 
-    EXPECT_FALSE(WriteTextFile(tree.Abs(QStringLiteral("missing/x.bmp")), QStringLiteral("x"), TextEncoding::Utf8, &error));
+    EXPECT_FALSE(WriteTextFile(tree.Abs(QStringLiteral("missing/x.bmp")), QStringLiteral("x"), WritingIn(TextEncoding::Utf8), &error));
     EXPECT_TRUE(error.contains(u"missing/x.bmp")) << error.toStdString();
 }
 

@@ -1,4 +1,4 @@
-#include "library/language.h"
+#include "text/language.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
-#include "library/output_settings.h"
-#include "library/text_encoding.h"
+#include "output/output_settings.h"
+#include "text/text_encoding.h"
 
 #include <QFontInfo>
 

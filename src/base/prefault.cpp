@@ -1,4 +1,4 @@
-#include "library/prefault.h"
+#include "base/prefault.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "library/utf7.h"
+#include "text/utf7.h"
 
 #include <array>
 

@@ -1,6 +1,8 @@
-#include "library/code_page.h"
-#include "library/text_encoding.h"
+#include "output/text_file_writer.h"
 #include "support/temp_tree.h"
+#include "support/writing_in.h"
+#include "text/code_page.h"
+#include "text/text_encoding.h"
 
 #include <QFile>
 
@@ -22,7 +24,7 @@ QByteArray Written(const QString& text, int encoding) {
     TempTree tree;
     const QString fileName = tree.Abs(QStringLiteral("out.txt"));
     QString error;
-    EXPECT_TRUE(WriteTextFile(fileName, text, encoding, &error)) << error.toStdString();
+    EXPECT_TRUE(WriteTextFile(fileName, text, WritingIn(encoding), &error)) << error.toStdString();
     return FileBytes(fileName);
 }
 
@@ -163,7 +165,7 @@ TEST(WriteTextFile, AFailedWriteKeepsTheOldFileAndNamesIt) {
     TempTree tree;
     QString error;
     const QString missing = tree.Abs(QStringLiteral("no folder/out.txt"));
-    EXPECT_FALSE(WriteTextFile(missing, QStringLiteral("x"), Utf8, &error));
+    EXPECT_FALSE(WriteTextFile(missing, QStringLiteral("x"), WritingIn(Utf8), &error));
     EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(missing));
 
     // A write the system refuses half-way (here: the file size limit) leaves
@@ -176,7 +178,7 @@ TEST(WriteTextFile, AFailedWriteKeepsTheOldFileAndNamesIt) {
         rlimit small = previous;
         small.rlim_cur = 64;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = WriteTextFile(fileName, QString(size, u'x'), Utf8, &error);
+        const bool written = WriteTextFile(fileName, QString(size, u'x'), WritingIn(Utf8), &error);
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousSignal);
         EXPECT_FALSE(written) << size;
@@ -190,7 +192,7 @@ TEST(WriteTextFile, ReplacesAnExistingFileWhole) {
     TempTree tree;
     const QString fileName = tree.Write(QStringLiteral("list.txt"), QByteArray(1000, 'x'));
     QString error;
-    ASSERT_TRUE(WriteTextFile(fileName, QStringLiteral("a"), Ansi, &error));
+    ASSERT_TRUE(WriteTextFile(fileName, QStringLiteral("a"), WritingIn(Ansi), &error));
     EXPECT_EQ(FileBytes(fileName), "a");
 }
 

@@ -1,4 +1,4 @@
-#include "library/gif_writer.h"
+#include "output/gif_writer.h"
 
 #include <gif_lib.h>
 

@@ -1,4 +1,6 @@
-#include "library/save_file.h"
+#include "output/save_file.h"
+
+#include "text/file_errors.h"
 
 #include <QSaveFile>
 
@@ -17,26 +19,6 @@ QString WriteFailureReason(const QSaveFile& file, int systemError) {
 }
 
 }  // namespace
-
-namespace FileErrors {
-
-QString CannotCreate(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
-}
-
-QString CannotWrite(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason);
-}
-
-QString CannotOpen(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
-}
-
-QString CannotRead(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason);
-}
-
-}  // namespace FileErrors
 
 bool SaveFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error) {
     QSaveFile file(fileName);

@@ -1,4 +1,4 @@
-#include "library/path_names.h"
+#include "text/path_names.h"
 
 #include <QCoreApplication>
 #include <QDir>

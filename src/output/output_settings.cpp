@@ -1,6 +1,6 @@
-#include "library/output_settings.h"
+#include "output/output_settings.h"
 
-#include "library/text_encoding.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -46,9 +46,4 @@ bool OutputSettings::SetBackgroundFromText(const QString& typed) {
 QColor OutputSettings::BackgroundTextColor() const {
     const int sum = background_.red() + background_.green() + background_.blue();
     return sum >= 500 ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-OutputSettings& CurrentOutputSettings() {
-    static OutputSettings settings;
-    return settings;
 }

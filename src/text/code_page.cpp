@@ -1,4 +1,4 @@
-#include "library/code_page.h"
+#include "text/code_page.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "library/text_codecs.h"
+#include "text/text_codecs.h"
 
-#include "library/code_page.h"
-#include "library/text_encoding.h"
-#include "library/utf7.h"
+#include "text/code_page.h"
+#include "text/text_encoding.h"
+#include "text/utf7.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "library/code_page.h"
-#include "library/wide_text.h"
+#include "text/code_page.h"
+#include "text/wide_text.h"
 
 #include <gtest/gtest.h>
 
