@@ -14,7 +14,7 @@ class TAudioInfo;
 
 // State of an add-folder run that the add-folder dialog binds to.
 struct AddFolderOptions {
-    bool relativ = false;  // store paths relative to the program folder where possible
+    bool relativ = false;  // "Dateipfad relativ zum Programmpfad (wenn möglich)": store paths relative to the program folder
     bool cancelled = false;
 };
 
@@ -24,12 +24,12 @@ class SongStore {
 public:
     SongStore();
 
-    TWideSongArray SongList;
-    TWideSongArray FoundList;
-    bool SearchMode = false;
-    int CurrentIndex = 0;
-    bool StatusShowsSong = false;
-    QString LoadedSuffix;
+    TWideSongArray SongList;   // the playlist, in the order added or sorted into
+    TWideSongArray FoundList;  // the rows the last search found, in SongList order
+    bool SearchMode = false;   // FoundList, not SongList, is the shown list
+    int CurrentIndex = 0;      // row of the shown list that playback or a row action last took
+    bool StatusShowsSong = false;  // the status line shows the current song instead of the count
+    QString LoadedSuffix;      // follows the count in the status line: " Dateien geladen" / " Files Loaded"
     // Folders of every playlist loaded so far, each with a trailing "/", in
     // load order, duplicates kept.
     QStringList FileSources;
@@ -45,22 +45,31 @@ public:
     TWideSongArray& ShownList() { return SearchMode ? FoundList : SongList; }
     const TWideSongArray& ShownList() const { return SearchMode ? FoundList : SongList; }
 
+    // Appends the row of one file's values; `relative` stores the path
+    // relative to the program folder where it lies below it.
     void AddFile(const QString& path, bool relative);
     // The row AddFile appends for values a reader delivered.
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
     // Appends a finished row; repeated texts share one string.
     void AppendSong(TWideSong song);
+    // Appends every audio file of the folder tree (a folder dropped on the
+    // list), with FolderOptions, then RefreshList.
     void AddFolder(const QString& folder);
-    // Rows of the shown list, in any order; duplicates are ignored.
+    // Removes rows of the shown list ("Markierten Titel Löschen"); the rows
+    // come in any order, duplicates are ignored.
     void LVDeleteSelected(const QList<int>& selectedRows);
     void Clear();
     void ShowAll();
     void HideAll();
+    // Gives the view the shown list's length and the status line the count text.
     void RefreshList();
     // Sets the view's count to 0 and then to the length of the shown list.
     void ResetViewCount();
     // Count text of the status line: count + LoadedSuffix + " " + total time.
     QString CountText() const;
+    // The existing file a stored path names: below the program folder first,
+    // then below the folders of all loaded playlists, the last match winning;
+    // the stored path itself when none holds it.
     QString DateiFinden(const QString& name) const;
     // Command-line arguments (already absolute), each followed by RefreshList:
     // playlists (".qbl") are read, folders and files added. Returns the

@@ -4,5 +4,9 @@
 #include <QImage>
 #include <QString>
 
-// A JPEG of the image through libjpeg; `reason` tells why it failed.
-bool EncodeJpeg(const QImage& image, int quality, QByteArray* jpeg, QString* reason);
+#include <limits>
+
+// A JPEG of the image through libjpeg; `reason` tells why it failed. An
+// output of `maxBytes` or more fails as when memory runs out.
+bool EncodeJpeg(const QImage& image, int quality, QByteArray* jpeg, QString* reason,
+                qsizetype maxBytes = std::numeric_limits<qsizetype>::max());

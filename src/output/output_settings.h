@@ -11,8 +11,8 @@ class OutputSettings {
 public:
     OutputSettings();
 
-    int OutputEncoding;
-    QFont Font;
+    int OutputEncoding;  // the TextEncoding code text files are written in
+    QFont Font;          // of the text in pictures
     QColor FontColor;
 
     const QColor& Background() const { return background_; }

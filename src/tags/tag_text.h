@@ -17,6 +17,7 @@ QByteArray TrimLow(const QByteArray& bytes);
 // bytes per character (a lead byte with 0x20 set starts three), values kept
 // to 16 bits, so four-byte sequences do not decode. Stops at the first byte
 // that breaks these rules; `complete` tells whether the whole input decoded.
+// Not the text files' decoder (TextCodecs), which can only fail a whole file: an Ogg comment keeps what came before the break.
 QString DecodeUtf8(const char* bytes, qsizetype count, bool* complete);
 
 // An optional sign and decimal digits, nothing else, within 32 bits.

@@ -71,6 +71,7 @@ void AppendUtf32(QByteArray& out, QStringView text, bool bigEndian) {
 // The decoder of the program's own UTF-8: a lead byte with bit 5 set starts
 // three bytes, any other byte with the top bit set two; each sequence is one
 // UTF-16 unit (its bits cut to 16).
+// Not TagText::DecodeUtf8: a broken sequence here empties the whole file, so it appends chunk by chunk and only fails.
 TextCodecs::DecodeResult AppendUtf8Decoded(QString& text, QByteArrayView body) {
     const qsizetype start = text.size();
     text.resize(start + body.size());

@@ -5,17 +5,6 @@
 
 #include <QFile>
 
-namespace TextEncoding {
-
-bool IsCode(int code) {
-    for (const int known : {Ansi, Utf7, Utf7Ansi, Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE}) {
-        if (code == known) return true;
-    }
-    return false;
-}
-
-}  // namespace TextEncoding
-
 int DetectEncodingOfBytes(QByteArrayView head, qint64 fileSize) {
     using namespace TextEncoding;
     if (fileSize <= 1) return Ansi;

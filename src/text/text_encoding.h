@@ -18,8 +18,6 @@ inline constexpr int Utf16BE = 1201;    // FE FF, then UTF-16 high byte first
 inline constexpr int Utf32LE = 65005;   // FF FE 00 00, then 32-bit values low byte first
 inline constexpr int Utf32BE = 65006;   // 00 00 FE FF, then 32-bit values high byte first
 
-bool IsCode(int code);
-
 }  // namespace TextEncoding
 
 // The whole file's text, decoded by the encoding its first bytes show.

@@ -13,7 +13,7 @@ struct TAddFolderSettings {
     QString location;         // ed_ort: the folder to scan
     bool subfolders = true;   // "Auch alle Unterverzeichnisse durchsuchen"
     bool onlyNew = true;      // "Nur hinzufügen wenn Datei noch nicht in Playlist enthalten"
-    bool mp3 = true;
+    bool mp3 = true;          // the type boxes "MP3", "WAV", "OGG", "WMA"
     bool wav = true;
     bool ogg = true;
     bool wma = true;

@@ -6,17 +6,17 @@
 #include <QString>
 #include <QStringList>
 
-// The options of the export window that a write reads, in their start state.
 class OutputSettings;
 
+// The options of the export window that a write reads, in their start state.
 struct TExportSettings {
-    QString formstr;                                    // the template
+    QString formstr;                                    // the template, typed or picked from the history
     bool useFilter = false;                             // "Filter verwenden"
     QString filterWord;                                 // "Suche nach:"
-    TSearchColumns filterColumns{artist, title, album};
+    TSearchColumns filterColumns{artist, title, album}; // the filter's column boxes "Interpret" to "Pfad"
     bool findAndReplace = false;                        // "Suchen und Ersetzen"
-    QString findText;
-    QString replaceText;
+    QString findText;                                   // "Suchen nach:" of find and replace
+    QString replaceText;                                // "Ersetzen mit:"
     bool html = false;                                  // "HTML Tabelle erstellen"
     bool sortList = true;                               // "Liste Sortieren"
     bool replaceOldList = true;                         // "Alte Liste überschreiben"
@@ -36,11 +36,11 @@ public:
     TTextExport();
 
     TExportSettings Settings;
-    QStringList TemplateHistory;
-    QString Output;
+    QStringList TemplateHistory;  // the template box's drop-down list
+    QString Output;               // the result box
 
-    // A write over the whole playlist: fills Output with a text list, or adds
-    // an HTML table to it; the template joins the history.
+    // "Liste Schreiben": a write over the whole playlist; fills Output with a
+    // text list, or adds an HTML table to it; the template joins the history.
     void Schreiben(const TWideSongArray& songList);
     // The current language's default template, and a history of just the
     // language's default table template.

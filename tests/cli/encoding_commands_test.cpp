@@ -1,3 +1,4 @@
+#include "support/as_nobody.h"
 #include "support/run_cli.h"
 #include "support/temp_tree.h"
 
@@ -8,7 +9,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -145,9 +145,7 @@ TEST(CliConvert, AFailedWriteKeepsTheOldFileAndNamesIt) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(input, QFile::ReadOwner | QFile::ReadOther);
     QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    const CliResult readOnly = RunCliWith({"convert", input, old}, [] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    });
+    const CliResult readOnly = RunCliWith({"convert", input, old}, BecomeNobodyIfRoot);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readOnly.exitCode, 1) << readOnly.err.toStdString();
     EXPECT_EQ(readOnly.err, QStringLiteral("Cannot create file \"%1\". Permission denied\n").arg(old).toUtf8());

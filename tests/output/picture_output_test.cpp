@@ -108,7 +108,7 @@ TEST(PictureOutput, EachFormatOpensWithAStandardDecoder) {
     }
 }
 
-TEST(PictureOutput, APictureTooLargeToHoldIsReportedAndKeepsTheOldFile) {
+TEST(PictureOutput, APictureThatCannotBeMadeIsReportedAndKeepsTheOldFile) {
     TempTree tree;
     const QString fileName = tree.Write(QStringLiteral("big.gif"), "old");
     QString lines;
@@ -119,6 +119,16 @@ TEST(PictureOutput, APictureTooLargeToHoldIsReportedAndKeepsTheOldFile) {
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
+
+    // Wider than libjpeg takes: its error is the reason, and the old JPEG stays.
+    const QString jpegName = tree.Write(QStringLiteral("wide.jpg"), "old");
+    QString wide(100, u'W');
+    while (QFontMetrics(OutputSettings().Font).horizontalAdvance(wide) <= 65500) wide += wide;
+    EXPECT_FALSE(WriteTextFile(jpegName, wide, WritingIn(TextEncoding::Utf8), &error));
+    EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". Maximum supported image dimension is 65500 pixels").arg(jpegName));
+    QFile jpeg(jpegName);
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(jpeg.readAll(), "old");
 
     EXPECT_FALSE(WriteTextFile(tree.Abs(QStringLiteral("missing/x.bmp")), QStringLiteral("x"), WritingIn(TextEncoding::Utf8), &error));
     EXPECT_TRUE(error.contains(u"missing/x.bmp")) << error.toStdString();

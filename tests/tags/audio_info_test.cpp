@@ -1,3 +1,4 @@
+#include "support/as_nobody.h"
 #include "support/asf_bytes.h"
 #include "support/id3_bytes.h"
 #include "support/mpeg_bytes.h"
@@ -7,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -134,6 +136,14 @@ TEST(AudioInfoMpeg, TheSearchStartsAfterTheID3v2Tag) {
     EXPECT_EQ(unsupported.Seconds, (40'000 + 80'000) * 8 / 128'000);
 }
 
+TEST(AudioInfoMpeg, ATitleOverAMebibyteIsTheTitle) {
+    // Cut at 1 MiB, this UTF-8 would end inside a sequence and give the file name instead.
+    const QString title(629'146, u'\u00E9');
+    TempTree tree;
+    const TAudioInfo info = InfoOf(tree, "long.mp3", Bytes(Id3v2(4, Id3v2Text(4, "TIT2", title.toUtf8(), 3))).Add(Audio()));
+    EXPECT_EQ(info.Title, title);
+}
+
 TEST(AudioInfoOgg, BranchValues) {
     struct Case { const char* name; QByteArray bytes; const char* title; const char* artist; const char* track; int seconds; };
     const Case cases[] = {
@@ -172,17 +182,33 @@ TEST(AudioInfoWma, BranchValues) {
     }
 }
 
-TEST(AudioInfo, FilesThatCannotBeOpenedGiveTheFileNameValues) {
-    if (geteuid() == 0) GTEST_SKIP() << "root opens every file";
+// What the reader makes of tagged files it may not open; empty when it gives
+// their file name values.
+QString ValuesOfUnreadableFiles() {
     TempTree tree;
+    QString wrong;
     for (const char* name : {"A - B.mp3", "A - B.ogg", "A - B.wma"}) {
         const QString path = tree.Write(QString::fromUtf8(name), Bytes(Id3v2Title("Tagged")).Add(Audio()));
         QFile::setPermissions(path, QFileDevice::Permissions());
+        if (!QFileInfo::exists(path) || QFile(path).open(QIODevice::ReadOnly)) wrong += QStringLiteral("%1 is no refused file\n").arg(path);
         TAudioInfo info;
         info.ReadInfo(path);
-        EXPECT_EQ(info.Artist, u"A") << name;
-        EXPECT_EQ(info.Title, u"B") << name;
+        if (info.Artist != u"A" || info.Title != u"B") wrong += QStringLiteral("%1: %2 - %3\n").arg(QString::fromUtf8(name), info.Artist, info.Title);
     }
+    return wrong;
+}
+
+TEST(AudioInfo, FilesThatCannotBeOpenedGiveTheFileNameValues) {
+    // In a child of its own, as a user whom the permissions stop.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            BecomeNobodyIfRoot();
+            const QString wrong = ValuesOfUnreadableFiles();
+            std::fputs(qPrintable(wrong), stderr);
+            std::_Exit(wrong.isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
