@@ -1,7 +1,6 @@
 #include "output/jpeg_writer.h"
 
 #include <csetjmp>
-#include <cstdio>
 #include <new>
 
 #include <jpeglib.h>
