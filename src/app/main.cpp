@@ -1,5 +1,6 @@
 #include "text/language.h"
-#include "ui/tprog.h"
+#include "ui/main/tprog.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
     Language::SetCode(Language::StartCode());
 
-    Tprog prog;
+    Program program;
+    Tprog& prog = program.MainWindow();
     prog.show();
     const QStringList arguments = QApplication::arguments().mid(1);
     // Arguments are handled once the window is on screen.

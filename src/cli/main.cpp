@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("tunebarrow-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
     // A tag that cannot be read is reported and reading goes on, as the window does with a message box.
-    TagErrors::SetReporter([](const QString& message) { Console::Err(QStringLiteral("tunebarrow-cli: ") + message); });
+    const TagErrors::ReporterScope tagErrors([](const QString& message) { Console::Err(QStringLiteral("tunebarrow-cli: ") + message); });
     const QStringList arguments = QCoreApplication::arguments();
 
     if (arguments.size() < 2) {

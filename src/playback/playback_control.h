@@ -25,15 +25,15 @@ public:
     // replaced.
     void SetRandomRow(std::function<int(int count)> randomRow) { randomRow_ = std::move(randomRow); }
 
-    std::unique_ptr<AudioEngine> AudioPlayer;
-    int DeviceIndex = 0;
-    bool TimeFormatIsMediaTime = true;
-    bool CanSeek = false;
-    bool UpdatingPosition = false;
-    bool Playing = false;
-    QString NextPath;
-    int ErrorCount = 0;
-    bool ReseekPending = true;
+    std::unique_ptr<AudioEngine> AudioPlayer;  // the engine of the current song, if any
+    int DeviceIndex = 0;                       // output device of every engine
+    bool TimeFormatIsMediaTime = true;         // the engine counts in 100-ns units
+    bool CanSeek = false;                      // the engine can jump to a position
+    bool UpdatingPosition = false;             // the bar is moved by code, so its change does not seek
+    bool Playing = false;                      // the play button shows "X"
+    QString NextPath;                          // resolved path to play at the next "next song" instead of the next row
+    int ErrorCount = 0;                        // songs in a row that failed to start
+    bool ReseekPending = true;                 // the one re-seek after a song's first second is still due
     // Resolved path of the song playing; also the status line's hint.
     QString CurrentSongPath;
     // Check marks of the menu items "Wiederholen" and "Zufällige Wiedergabe".
@@ -44,29 +44,33 @@ public:
     void PlaySong(const QString& path);
     void OpenPlayer(const QString& real);
     void ClosePlayer();
+    // The length label and the position.
     void ShowDuration();
+    // The position bar and label from the engine's position.
     void UpdatePosition();
     QString TimeText(int64_t units) const;
-    void Timer1Timer();
-    void stelleChange(int barPosition);
+    void Timer1Timer();                   // tick of the 250-ms position timer
+    void stelleChange(int barPosition);   // the position bar moved: seek there
 
-    void weiterClick();
-    // Raises EcbAudioPlayError when the song cannot be started again.
+    void weiterClick();                   // ">>", "Nächstes Stück": the queued song, else the next or a random row
+    // "<<", "Letztes Stück": the song started before, again. Raises
+    // EcbAudioPlayError when it cannot be started.
     void zurueckClick();
-    void BtPlayClick();
-    void mw1Click();
-    void mw2Click();
-    void WiederholenClick();
-    void zufallClick();
+    void BtPlayClick();                   // ">" plays (resumes), "X" pauses
+    void mw1Click();                      // "Play": resumes, or starts the first row
+    void mw2Click();                      // "Stop": pauses where the song is
+    void WiederholenClick();              // "Wiederholen": repeat the song
+    void zufallClick();                   // "Zufällige Wiedergabe": random order
     // Row actions; selectedRow is -1 when no row is selected.
-    void lvDblClick(int selectedRow);
-    void p1Click(int selectedRow);
-    void pop_title_nextClick(int selectedRow);
+    void lvDblClick(int selectedRow);            // double click or Enter on the list: play the row
+    void p1Click(int selectedRow);               // "Titel abspielen"
+    void pop_title_nextClick(int selectedRow);   // "Als nächsten Titel abspielen": queue the row
     // A new search forgets the song queued with "Als nächsten Titel abspielen".
     void ForgetNextSong() { NextPath.clear(); }
 
     // The song display in the status line.
     void UpdateSongDisplay();
+    // A click on the status line: switches between the song and the count.
     void statusClick();
 
     void EndOfStream() override;
@@ -76,6 +80,9 @@ public:
 private:
     void SongFailed(const QStringList& lines);
     QString ShownRowPath(int row) const;
+    // The count text a status click shows. It totals the shown list, so in
+    // search mode it tells the found songs' play time; SongStore::CountText,
+    // shown after a refresh, always totals the whole playlist.
     QString ShownCountText() const;
 
     SongStore& store_;

@@ -1,3 +1,4 @@
+#include "support/captured_messages.h"
 #include "support/id3_bytes.h"
 #include "tags/id3v1_tag.h"
 #include "tags/id3v2_tag.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -38,11 +40,8 @@ private:
 
 class ReportedErrors : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TagErrors::SetReporter([this](const QString& message) { messages.append(message); });
-    }
-    void TearDown() override { TagErrors::SetReporter({}); }
     QStringList messages;
+    const TagErrors::ReporterScope scope{[this](const QString& message) { messages.append(message); }};
 };
 
 TEST_F(ReportedErrors, Id3v1ReportsAReadErrorAndReturnsTheExceptionCode) {
@@ -71,6 +70,32 @@ TEST_F(ReportedErrors, ShortFilesAreNoError) {
     TID3v1Tag v1;
     EXPECT_EQ(v1.ReadFromStream(stream), ResultReadError);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(ReporterScope, TheNewestLivingScopeReportsAndEndingOneKeepsTheOthers) {
+    QStringList first;
+    QStringList second;
+    const CapturedMessages warnings("default");
+    TagErrors::Report(QStringLiteral("before"));
+    {
+        auto outer = std::make_unique<TagErrors::ReporterScope>([&](const QString& message) { first.append(message); });
+        TagErrors::Report(QStringLiteral("one"));
+        {
+            const TagErrors::ReporterScope inner([&](const QString& message) { second.append(message); });
+            TagErrors::Report(QStringLiteral("two"));
+        }
+        TagErrors::Report(QStringLiteral("three"));
+
+        // Out of order: the older scope ends while the newer one lives on.
+        auto newer = std::make_unique<TagErrors::ReporterScope>([&](const QString& message) { second.append(message); });
+        outer.reset();
+        TagErrors::Report(QStringLiteral("four"));
+        newer.reset();
+    }
+    TagErrors::Report(QStringLiteral("after"));
+    EXPECT_EQ(first, (QStringList{QStringLiteral("one"), QStringLiteral("three")}));
+    EXPECT_EQ(second, (QStringList{QStringLiteral("two"), QStringLiteral("four")}));
+    EXPECT_EQ(warnings.Lines(), (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/song_table_model.h"
+#include "ui/main/song_table_model.h"
 
 #include "library/song_store.h"
 

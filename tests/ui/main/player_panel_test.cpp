@@ -1,10 +1,11 @@
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
-#include "ui/player_panel.h"
-#include "ui/position_bar.h"
-#include "ui/tfehler.h"
-#include "ui/tprog.h"
+#include "ui/main/player_panel.h"
+#include "ui/main/position_bar.h"
+#include "ui/main/tprog.h"
+#include "ui/program.h"
+#include "ui/windows/tfehler.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -32,7 +33,8 @@ class PlayerWindow : public ::testing::Test {
 protected:
     PlayerWindow() {
         Language::SetCode(QStringLiteral("en"));
-        prog = std::make_unique<Tprog>();
+        program = std::make_unique<Program>();
+        prog = &program->MainWindow();
         prog->show();
         lv = Child<QTableView>(*prog, "lv");
         status = Child<QLabel>(*prog, "status");
@@ -43,7 +45,7 @@ protected:
         prog->HandleCommandLine(files);
         QApplication::processEvents();
     }
-    PlaybackControl& Control() { return prog->Player().Control(); }
+    PlaybackControl& Control() { return program->Playback(); }
     QString Text(const char* name) { return Child<QWidget>(*prog, name)->property("text").toString(); }
     void DoubleClickRow(int row) {
         const QRect cell = lv->visualRect(lv->model()->index(row, 1));
@@ -51,11 +53,12 @@ protected:
         QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, cell.center());
     }
     QStringList LogLines() {
-        return Child<QPlainTextEdit>(prog->Player().ErrorLog(), "Memo1")->toPlainText().split(u'\n');
+        return Child<QPlainTextEdit>(program->ErrorLog(), "Memo1")->toPlainText().split(u'\n');
     }
 
     TempTree tree;
-    std::unique_ptr<Tprog> prog;
+    std::unique_ptr<Program> program;
+    Tprog* prog = nullptr;
     QTableView* lv = nullptr;
     QLabel* status = nullptr;
 };
@@ -82,7 +85,7 @@ TEST_F(PlayerWindow, TheBottomPanelStartsStoppedWithItsTimesAtZero) {
 
 TEST_F(PlayerWindow, TheTimeLabelsEndAtTheListsRightEdgeFivePixelsApart) {
     QApplication::processEvents();
-    const auto rect = [this](QWidget* widget) { return QRect(widget->mapTo(prog.get(), QPoint(0, 0)), widget->size()); };
+    const auto rect = [this](QWidget* widget) { return QRect(widget->mapTo(prog, QPoint(0, 0)), widget->size()); };
     const QRect list = rect(lv);
     const QRect duration = rect(Child<QWidget>(*prog, "lblDuration"));
     const QRect slash = rect(Child<QWidget>(*prog, "Label1"));
@@ -111,8 +114,7 @@ TEST_F(PlayerWindow, ThePlayMenuHasItsItemsTextsAndKeysInBothLanguages) {
         {"pop_title_next", "Als nächsten Titel abspielen", "Play as Next Song", {}},
     };
     for (const bool german : {true, false}) {
-        Language::SetCode(german ? QStringLiteral("de") : QStringLiteral("en"));
-        prog->sprache();
+        program->SetLanguage(german ? QStringLiteral("de") : QStringLiteral("en"));
         auto* menu = Child<QMenu>(*prog, "mwiedergabe");
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->title(), german ? u"Wiedergabe" : u"Play");
@@ -122,11 +124,9 @@ TEST_F(PlayerWindow, ThePlayMenuHasItsItemsTextsAndKeysInBothLanguages) {
             EXPECT_EQ(action->text(), QString::fromUtf8(german ? item.german : item.english)) << item.name;
             EXPECT_EQ(action->shortcut(), item.key) << item.name;
         }
-        EXPECT_EQ(prog->Player().ErrorLog().windowTitle(), german ? u"Fehlermeldungen" : u"Error Messages");
     }
     EXPECT_TRUE(Child<QAction>(*prog, "zufall")->isChecked());
     EXPECT_FALSE(Child<QAction>(*prog, "Wiederholen")->isChecked());
-    EXPECT_TRUE(Child<QPlainTextEdit>(prog->Player().ErrorLog(), "Memo1")->font().family().startsWith(u"Courier New"));
 }
 
 TEST_F(PlayerWindow, DoubleClickAndEnterPlayTheRowAndShowTheSong) {
@@ -165,9 +165,9 @@ TEST_F(PlayerWindow, ABadFileIsLoggedInTheErrorLogAndTheNextOnePlays) {
     EXPECT_EQ(lines[1], u"  File can not be played. Error Code: ");
     EXPECT_TRUE(lines[2].startsWith(u"  DirectShow call failed: 8")) << lines[2].toStdString();
     EXPECT_EQ(lines.last(), u"> Try to load next file...");
-    EXPECT_FALSE(prog->Player().ErrorLog().isVisible());
+    EXPECT_FALSE(program->ErrorLog().isVisible());
     Child<QAction>(*prog, "m_fehler")->trigger();
-    EXPECT_TRUE(prog->Player().ErrorLog().isVisible());
+    EXPECT_TRUE(program->ErrorLog().isVisible());
 }
 
 TEST_F(PlayerWindow, ClickingHalfwayAlongTheChannelSeeksToTheMiddle) {

@@ -2,7 +2,8 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
 #include "text/text_encoding.h"
-#include "ui/tprog.h"
+#include "ui/main/tprog.h"
+#include "ui/program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,15 +85,15 @@ TEST_F(PlaylistMenuTest, ItemsCarryTheirNamesShortcutsAndTextsInBothLanguages) {
         {"mp2", "Playlist Speichern", "Save Playlist", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"ergalsqbl", "Ergebnis als Playlist speichern", "Save Result as Playlist", {}},
     };
-    Tprog prog;
+    Program program;
+    Tprog& prog = program.MainWindow();
     auto* playlist = prog.findChild<QMenu*>(QStringLiteral("mp0"));
     ASSERT_TRUE(playlist);
     EXPECT_EQ(playlist->title(), u"Playlist");
     EXPECT_EQ(playlist->actions().value(0), Item(prog, "mp1"));
     EXPECT_TRUE(prog.findChild<QMenu*>(QStringLiteral("Suche1"))->actions().contains(Item(prog, "ergalsqbl")));
     for (const char* code : {"de", "en"}) {
-        Language::SetCode(QString::fromLatin1(code));
-        prog.sprache();
+        program.SetLanguage(QString::fromLatin1(code));
         for (const Case& c : cases) {
             EXPECT_EQ(Item(prog, c.name)->text(), QString::fromUtf8(code == std::string("de") ? c.german : c.english));
             EXPECT_EQ(Item(prog, c.name)->shortcut(), c.shortcut) << c.name;
@@ -106,15 +107,16 @@ TEST_F(PlaylistMenuTest, ItemsCarryTheirNamesShortcutsAndTextsInBothLanguages) {
 }
 
 TEST_F(PlaylistMenuTest, SaveWritesTheWholePlaylistInTheOutputEncodingWithTheQblName) {
-    Tprog prog;
-    prog.Store().AppendSong(Song("A", "A|B"));
-    prog.Store().AppendSong(Song("C", "D"));
+    Program program;
+    Tprog& prog = program.MainWindow();
+    program.Store().AppendSong(Song("A", "A|B"));
+    program.Store().AppendSong(Song("C", "D"));
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party")));
     Item(prog, "mp2")->trigger();
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
               Utf8Marker + "A|AlB|1:00|||||x.mp3\r\nC|D|1:00|||||x.mp3\r\n");
 
-    prog.Output().OutputEncoding = TextEncoding::Utf16LE;
+    program.Output().OutputEncoding = TextEncoding::Utf16LE;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party.qbl")));
     Item(prog, "mp2")->trigger();
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("party.qbl"))).startsWith("\xFF\xFE" "A\x00|\x00"));
@@ -126,10 +128,11 @@ TEST_F(PlaylistMenuTest, SaveWritesTheWholePlaylistInTheOutputEncodingWithTheQbl
 }
 
 TEST_F(PlaylistMenuTest, SaveResultWritesTheLastSearchEvenWhenAllSongsAreShown) {
-    Tprog prog;
-    prog.Store().AppendSong(Song("A", "all"));
-    prog.Store().FoundList = {Song("F", "found")};
-    prog.Store().SearchMode = false;
+    Program program;
+    Tprog& prog = program.MainWindow();
+    program.Store().AppendSong(Song("A", "all"));
+    program.Store().FoundList = {Song("F", "found")};
+    program.Store().SearchMode = false;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("result.qbl")));
     Item(prog, "ergalsqbl")->trigger();
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("result.qbl"))), Utf8Marker + "F|found|1:00|||||x.mp3\r\n");
@@ -137,47 +140,49 @@ TEST_F(PlaylistMenuTest, SaveResultWritesTheLastSearchEvenWhenAllSongsAreShown) 
 
 TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
     const QString list = tree.Write(QStringLiteral("l.qbl"), Utf8Marker + "A|a|1:00|||||a.mp3\r\nB|b|2:00|||||b.mp3\r\n");
-    Tprog prog;
-    prog.Store().AppendSong(Song("old", "old"));
-    prog.Store().SearchMode = true;
+    Program program;
+    Tprog& prog = program.MainWindow();
+    program.Store().AppendSong(Song("old", "old"));
+    program.Store().SearchMode = true;
     AnswerDialog(prog, "LoadList", list);
     Item(prog, "mp1")->trigger();
-    EXPECT_FALSE(prog.Store().SearchMode);
-    EXPECT_EQ(prog.Store().SongList.size(), 2u);
+    EXPECT_FALSE(program.Store().SearchMode);
+    EXPECT_EQ(program.Store().SongList.size(), 2u);
     EXPECT_EQ(StatusText(prog), u"2 Files Loaded (3min )");
 
-    prog.Store().SearchMode = true;
+    program.Store().SearchMode = true;
     AnswerDialog(prog, "LoadList", list);
     Item(prog, "mp3")->trigger();
-    EXPECT_FALSE(prog.Store().SearchMode);
-    EXPECT_EQ(prog.Store().SongList.size(), 4u);
-    EXPECT_EQ(prog.Store().FileSources, (QStringList{tree.Path() + u'/', tree.Path() + u'/'}));
+    EXPECT_FALSE(program.Store().SearchMode);
+    EXPECT_EQ(program.Store().SongList.size(), 4u);
+    EXPECT_EQ(program.Store().FileSources, (QStringList{tree.Path() + u'/', tree.Path() + u'/'}));
     EXPECT_EQ(StatusText(prog), u"4 Files Loaded (6min )");
 
     // Cancel after "Playlist Laden" leaves the emptied playlist; after "Hinzuladen" the playlist as it was.
     AnswerDialog(prog, "LoadList", QString());
     Item(prog, "mp3")->trigger();
-    EXPECT_EQ(prog.Store().SongList.size(), 4u);
+    EXPECT_EQ(program.Store().SongList.size(), 4u);
     AnswerDialog(prog, "LoadList", QString());
     Item(prog, "mp1")->trigger();
-    EXPECT_TRUE(prog.Store().SongList.empty());
+    EXPECT_TRUE(program.Store().SongList.empty());
     EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
 }
 
 TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
-    Tprog prog;
-    prog.Store().AppendSong(Song("A", "a"));
+    Program program;
+    Tprog& prog = program.MainWindow();
+    program.Store().AppendSong(Song("A", "a"));
     const QString missing = tree.Abs(QStringLiteral("missing.qbl"));
     QString message;
     AnswerDialog(prog, "LoadList", missing);
     CloseMessageBox(&message);
     Item(prog, "mp3")->trigger();
     EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
-    EXPECT_EQ(prog.Store().SongList.size(), 1u);
+    EXPECT_EQ(program.Store().SongList.size(), 1u);
 
     // The system refuses the write half-way (a file size limit stands in for a full disk).
     const QString fileName = tree.Write(QStringLiteral("list.qbl"), "old contents");
-    for (int i = 0; i < 200; ++i) prog.Store().AppendSong(Song("Artist", "Title"));
+    for (int i = 0; i < 200; ++i) program.Store().AppendSong(Song("Artist", "Title"));
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -195,11 +200,12 @@ TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
 
 TEST_F(PlaylistMenuTest, CommandLinePlaylistsAreReadAndTheirErrorsShown) {
     const QString list = tree.Write(QStringLiteral("l.qbl"), Utf8Marker + "A|a|1:00|||||a.mp3\r\n");
-    Tprog prog;
+    Program program;
+    Tprog& prog = program.MainWindow();
     QString message;
     CloseMessageBox(&message);
     prog.HandleCommandLine({list, tree.Abs(QStringLiteral("gone.qbl"))});
-    EXPECT_EQ(prog.Store().SongList.size(), 1u);
+    EXPECT_EQ(program.Store().SongList.size(), 1u);
     EXPECT_TRUE(message.contains(tree.Abs(QStringLiteral("gone.qbl")))) << message.toStdString();
     EXPECT_EQ(StatusText(prog), u"1 Files Loaded (1min )");
 }

@@ -1,15 +1,14 @@
 #include "support/temp_tree.h"
-#include "tags/tag_errors.h"
 #include "text/language.h"
-#include "ui/tprog.h"
+#include "ui/main/tprog.h"
+#include "ui/program.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
-#include <QTimer>
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,8 @@ TEST(Tprog, ShowsTheCommandLineFilesInTheListViewAndTheirCountInTheStatusLine) {
     tree.Write(QStringLiteral("folder/Band - Top.wav"));
     const QString song = tree.Write(QStringLiteral("Artist - Title.wav"));
 
-    Tprog prog;
+    Program program;
+    Tprog& prog = program.MainWindow();
     prog.show();
     auto* lv = prog.findChild<QTableView*>(QStringLiteral("lv"));
     auto* status = prog.findChild<QLabel*>(QStringLiteral("status"));
@@ -57,7 +57,8 @@ TEST(Tprog, ColumnsCarryTheirCaptionsAndWidthsInTheCurrentLanguage) {
     const int widths[] = {65, 130, 160, 50, 145, 45, 50, 70, 125};
     for (const auto& [code, captions] : {std::pair{"en", english}, std::pair{"de", german}}) {
         Language::SetCode(QString::fromUtf8(code));
-        Tprog prog;
+        Program program;
+        Tprog& prog = program.MainWindow();
         auto* lv = prog.findChild<QTableView*>(QStringLiteral("lv"));
         ASSERT_EQ(lv->model()->columnCount(), 9);
         for (int column = 0; column < 9; ++column) {
@@ -77,28 +78,36 @@ TEST(Tprog, ColumnsCarryTheirCaptionsAndWidthsInTheCurrentLanguage) {
     Language::SetCode(QStringLiteral("en"));
 }
 
-}  // namespace
-
-namespace {
-
-TEST(Tprog, ShowsUnexpectedTagErrorsInAMessageBoxCaptionedError) {
-    Tprog prog;
-    prog.show();
-    QString caption;
-    QString text;
-    // The box is modal: read and close it from the event loop it runs.
-    QTimer::singleShot(0, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-                caption = box->windowTitle();
-                text = box->text();
-                box->accept();
-            }
+TEST(Tprog, TheMenuBarHoldsItsMenusInOrderAndBeendenClosesTheWindow) {
+    struct Menu {
+        const char* name;
+        const char* german;
+        const char* english;
+    };
+    const Menu menus[] = {
+        {"mdatei", "Datei", "File"}, {"mwiedergabe", "Wiedergabe", "Play"}, {"mp0", "Playlist", "Playlist"}, {"Suche1", "Suche", "Search"}};
+    Program program;
+    Tprog& prog = program.MainWindow();
+    for (const char* code : {"de", "en"}) {
+        const bool german = code == std::string("de");
+        program.SetLanguage(QString::fromLatin1(code));
+        const QList<QAction*> bar = prog.menuBar()->actions();
+        ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
+        for (size_t i = 0; i < std::size(menus); ++i) {
+            ASSERT_TRUE(bar[i]->menu()) << i;
+            EXPECT_EQ(bar[i]->menu()->objectName(), QString::fromLatin1(menus[i].name));
+            EXPECT_EQ(bar[i]->menu()->title(), QString::fromUtf8(german ? menus[i].german : menus[i].english));
         }
-    });
-    TagErrors::Report(QStringLiteral("/music/a.mp3: Input/output error"));
-    EXPECT_EQ(caption, u"Error");
-    EXPECT_EQ(text, u"/music/a.mp3: Input/output error");
+        auto* mclose = prog.findChild<QAction*>(QStringLiteral("mclose"));
+        ASSERT_TRUE(mclose);
+        EXPECT_EQ(bar[0]->menu()->actions().value(0), mclose);
+        EXPECT_EQ(mclose->text(), german ? u"Beenden" : u"Close");
+    }
+    prog.show();
+    ASSERT_TRUE(prog.isVisible());
+    prog.findChild<QAction*>(QStringLiteral("mclose"))->trigger();
+    EXPECT_FALSE(prog.isVisible());
+    Language::SetCode(QStringLiteral("en"));
 }
 
 }  // namespace

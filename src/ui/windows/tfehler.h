@@ -9,12 +9,16 @@ class QPlainTextEdit;
 class Tfehler : public QWidget {
     Q_OBJECT
 public:
+    // Takes its title from the current language.
     explicit Tfehler(QWidget* parent = nullptr);
 
     void AppendLine(const QString& line);
-    // "Fehlermeldungen" or "Error Messages".
-    void ApplyTitle(bool german);
+    // Shows the window in front and gives it the focus.
+    void ShowInFront();
+    // The title "Fehlermeldungen" or "Error Messages"; codes other than
+    // "de" and "en" change nothing.
+    void ApplyLanguage();
 
 private:
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;  // the log text
 };

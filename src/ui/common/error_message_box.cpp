@@ -1,4 +1,4 @@
-#include "ui/error_message_box.h"
+#include "ui/common/error_message_box.h"
 
 #include "playback/audio_play_error.h"
 
@@ -18,4 +18,8 @@ void ShowingErrors(QWidget* parent, const std::function<void()>& command) {
     // The engine's messages put the framework's text after a CR.
     message.replace(u'\r', u'\n');
     QMessageBox::critical(parent, QApplication::applicationDisplayName(), message);
+}
+
+void ShowFileError(QWidget* window, const QString& message) {
+    QMessageBox::critical(window, window->windowTitle(), message);
 }

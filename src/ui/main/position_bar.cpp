@@ -1,4 +1,4 @@
-#include "ui/position_bar.h"
+#include "ui/main/position_bar.h"
 
 #include "playback/rounding.h"
 

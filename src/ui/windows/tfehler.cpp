@@ -1,4 +1,6 @@
-#include "ui/tfehler.h"
+#include "ui/windows/tfehler.h"
+
+#include "text/language.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -15,8 +17,19 @@ Tfehler::Tfehler(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
     resize(520, 300);
+    ApplyLanguage();
 }
 
 void Tfehler::AppendLine(const QString& line) { Memo1->appendPlainText(line); }
 
-void Tfehler::ApplyTitle(bool german) { setWindowTitle(german ? QStringLiteral("Fehlermeldungen") : QStringLiteral("Error Messages")); }
+void Tfehler::ShowInFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfehler::ApplyLanguage() {
+    const QString code = Language::Code();
+    if (code == u"de") setWindowTitle(QStringLiteral("Fehlermeldungen"));
+    if (code == u"en") setWindowTitle(QStringLiteral("Error Messages"));
+}

@@ -2,9 +2,10 @@
 
 #include <QSlider>
 
-// The position bar 0..1000. A click on the thumb drags as usual; a click
-// elsewhere in the band of the channel's length and the thumb's height jumps
-// there (and so seeks); any other click does nothing.
+// The position bar `stelle`, 0..1000 over the song's length. A click on the
+// thumb drags as usual; a click elsewhere in the band of the channel's length
+// and the thumb's height jumps there (and so seeks); any other click does
+// nothing.
 class PositionBar : public QSlider {
     Q_OBJECT
 public:

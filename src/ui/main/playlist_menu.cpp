@@ -1,13 +1,13 @@
-#include "ui/playlist_menu.h"
+#include "ui/main/playlist_menu.h"
 
 #include "library/playlist_file.h"
 #include "library/song_store.h"
 #include "output/output_settings.h"
+#include "ui/common/error_message_box.h"
+#include "ui/common/menu_item.h"
 
+#include <QAction>
 #include <QFileDialog>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMessageBox>
 
 namespace {
 
@@ -32,38 +32,14 @@ QString ChosenName(QFileDialog& dialog) {
     return dialog.selectedFiles().first();
 }
 
-// The menu of that name in the window's menu bar; made when missing.
-QMenu* MenuOf(QMainWindow& window, const char* name) {
-    const QString objectName = QString::fromLatin1(name);
-    for (QAction* action : window.menuBar()->actions()) {
-        if (action->menu() && action->menu()->objectName() == objectName) return action->menu();
-    }
-    QMenu* menu = window.menuBar()->addMenu(QString());
-    menu->setObjectName(objectName);
-    return menu;
-}
-
-QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
 }  // namespace
 
-void ShowFileError(QWidget* window, const QString& message) {
-    QMessageBox::critical(window, window->windowTitle(), message);
-}
-
-PlaylistMenu::PlaylistMenu(QMainWindow& window, SongStore& store, const OutputSettings& output)
+PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, QMenu& mp0, QMenu& Suche1)
     : QObject(&window), window_(window), store_(store), output_(output) {
-    mp0 = MenuOf(window, "mp0");
-    mp1 = AddItem(mp0, "mp1", {});
-    mp3 = AddItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
-    mp2 = AddItem(mp0, "mp2", QKeySequence(Qt::CTRL | Qt::Key_S));
-    Suche1 = MenuOf(window, "Suche1");
-    ergalsqbl = AddItem(Suche1, "ergalsqbl", {});
+    mp1 = AddMenuItem(mp0, "mp1");
+    mp3 = AddMenuItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
+    mp2 = AddMenuItem(mp0, "mp2", QKeySequence(Qt::CTRL | Qt::Key_S));
+    ergalsqbl = AddMenuItem(Suche1, "ergalsqbl");
     LoadList = MakeDialog(&window, "LoadList", QFileDialog::AcceptOpen);
     SaveList = MakeDialog(&window, "SaveList", QFileDialog::AcceptSave);
     connect(mp1, &QAction::triggered, this, &PlaylistMenu::mp1Click);
@@ -73,8 +49,6 @@ PlaylistMenu::PlaylistMenu(QMainWindow& window, SongStore& store, const OutputSe
 }
 
 void PlaylistMenu::sprache(bool german) {
-    mp0->setTitle(QStringLiteral("Playlist"));
-    Suche1->setTitle(german ? QStringLiteral("Suche") : QStringLiteral("Search"));
     mp1->setText(german ? QStringLiteral("Playlist Laden") : QStringLiteral("Load Playlist"));
     mp3->setText(german ? QStringLiteral("Playlist Hinzuladen") : QStringLiteral("Add Playlist"));
     mp2->setText(german ? QStringLiteral("Playlist Speichern") : QStringLiteral("Save Playlist"));

@@ -1,0 +1,60 @@
+#include "ui/main/playback_menu.h"
+
+#include "playback/playback_control.h"
+#include "ui/common/error_message_box.h"
+#include "ui/common/menu_item.h"
+
+#include <QAction>
+#include <QMenu>
+
+PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& popup, std::function<int()> selectedRow,
+                           QWidget& window)
+    : QObject(&window), control_(control), window_(window) {
+    mw1 = AddItem(mwiedergabe, "mw1", Qt::Key_F2, [&control] { control.mw1Click(); });
+    mw2 = AddItem(mwiedergabe, "mw2", Qt::Key_F3, [&control] { control.mw2Click(); });
+    mw3 = AddItem(mwiedergabe, "mw3", Qt::Key_F4, [&control] { control.zurueckClick(); });
+    mw4 = AddItem(mwiedergabe, "mw4", Qt::Key_F5, [&control] { control.weiterClick(); });
+    mwiedergabe.addSeparator();
+    Wiederholen = AddCheckItem(mwiedergabe, "Wiederholen", control.Wiederholen, [&control] { control.WiederholenClick(); });
+    m_fehler = AddItem(mwiedergabe, "m_fehler", {}, {});
+    connect(m_fehler, &QAction::triggered, this, &PlaybackMenu::m_fehlerClick);
+    zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
+
+    p1 = AddItem(popup, "p1", {}, [&control, selectedRow] { control.p1Click(selectedRow()); });
+    pop_title_next = AddItem(popup, "pop_title_next", {}, [&control, selectedRow] { control.pop_title_nextClick(selectedRow()); });
+}
+
+QAction* PlaybackMenu::AddItem(QMenu& menu, const char* name, const QKeySequence& shortcut, std::function<void()> command) {
+    QAction* action = AddMenuItem(menu, name, shortcut);
+    if (command) {
+        connect(action, &QAction::triggered, this, [this, command = std::move(command)] { ShowingErrors(&window_, command); });
+    }
+    return action;
+}
+
+// The check mark follows the state the command toggles.
+QAction* PlaybackMenu::AddCheckItem(QMenu& menu, const char* name, const bool& checked, std::function<void()> toggle) {
+    QAction* action = AddItem(menu, name, {}, {});
+    action->setCheckable(true);
+    action->setChecked(checked);
+    connect(action, &QAction::triggered, this, [action, &checked, toggle = std::move(toggle)] {
+        toggle();
+        action->setChecked(checked);
+    });
+    return action;
+}
+
+void PlaybackMenu::sprache(bool german) {
+    const auto text = [german](QAction* action, const char* germanText, const char* englishText) {
+        action->setText(QString::fromUtf8(german ? germanText : englishText));
+    };
+    text(mw1, "Play", "Play");
+    text(mw2, "Stop", "Stop");
+    text(mw3, "Letztes Stück", "Previous Song");
+    text(mw4, "Nächstes Stück", "Next Song");
+    text(Wiederholen, "Wiederholen", "Repeat");
+    text(m_fehler, "Fehlermeldungen..", "Error Messages..");
+    text(zufall, "Zufällige Wiedergabe", "Random Order");
+    text(p1, "Titel abspielen", "Play Song");
+    text(pop_title_next, "Als nächsten Titel abspielen", "Play as Next Song");
+}

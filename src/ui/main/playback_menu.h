@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class PlaybackControl;
+class QAction;
+class QKeySequence;
+class QMenu;
+class QWidget;
+
+// The items of the menu "Wiedergabe" and the playback items of the list's
+// popup menu; the main window owns both menus.
+class PlaybackMenu : public QObject {
+    Q_OBJECT
+public:
+    // selectedRow answers the list's selected row, -1 for none. Errors of a
+    // command are shown over `window`.
+    PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& popup, std::function<int()> selectedRow, QWidget& window);
+
+    // Texts of the items in German or English.
+    void sprache(bool german);
+
+Q_SIGNALS:
+    // "Fehlermeldungen..": show the error log.
+    void m_fehlerClick();
+
+private:
+    QAction* AddItem(QMenu& menu, const char* name, const QKeySequence& shortcut, std::function<void()> command);
+    QAction* AddCheckItem(QMenu& menu, const char* name, const bool& checked, std::function<void()> toggle);
+
+    PlaybackControl& control_;
+    QWidget& window_;
+    QAction* mw1 = nullptr;              // "Play" (F2)
+    QAction* mw2 = nullptr;              // "Stop" (F3)
+    QAction* mw3 = nullptr;              // "Letztes Stück" (F4)
+    QAction* mw4 = nullptr;              // "Nächstes Stück" (F5)
+    QAction* Wiederholen = nullptr;      // "Wiederholen", checkable
+    QAction* m_fehler = nullptr;         // "Fehlermeldungen.."
+    QAction* zufall = nullptr;           // "Zufällige Wiedergabe", checkable
+    QAction* p1 = nullptr;               // popup "Titel abspielen"
+    QAction* pop_title_next = nullptr;   // popup "Als nächsten Titel abspielen"
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "library/song.h"
+
+#include <QObject>
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QWidget;
+class OutputSettings;
+class SongStore;
+
+// The items of the menu "Playlist" with loading, adding and saving
+// playlists, the item "Ergebnis als Playlist speichern" of the menu "Suche",
+// and the playlist dialogs LoadList and SaveList. The main window owns the
+// menus.
+class PlaylistMenu : public QObject {
+    Q_OBJECT
+public:
+    PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, QMenu& mp0, QMenu& Suche1);
+
+    // Texts of the items in German or English.
+    void sprache(bool german);
+
+    void mp1Click();        // "Playlist Laden"
+    void mp3Click();        // "Playlist Hinzuladen"
+    void mp2Click();        // "Playlist Speichern"
+    void ergalsqblClick();  // "Ergebnis als Playlist speichern"
+
+private:
+    void WriteList(const TWideSongArray& list);
+    void ReadChosenPlaylist();
+
+    QWidget& window_;
+    SongStore& store_;
+    const OutputSettings& output_;
+    QAction* mp1 = nullptr;           // "Playlist Laden"
+    QAction* mp3 = nullptr;           // "Playlist Hinzuladen" (Ctrl+O)
+    QAction* mp2 = nullptr;           // "Playlist Speichern" (Ctrl+S)
+    QAction* ergalsqbl = nullptr;     // "Ergebnis als Playlist speichern"
+    QFileDialog* LoadList = nullptr;  // open dialog for playlists
+    QFileDialog* SaveList = nullptr;  // save dialog for playlists
+};

@@ -1,0 +1,149 @@
+#include "ui/main/tprog.h"
+
+#include "library/song_store.h"
+#include "playback/playback_control.h"
+#include "text/language.h"
+#include "text/path_names.h"
+#include "ui/common/error_message_box.h"
+#include "ui/common/menu_item.h"
+#include "ui/main/playback_menu.h"
+#include "ui/main/player_panel.h"
+#include "ui/main/playlist_menu.h"
+#include "ui/main/song_list_view.h"
+#include "ui/main/song_table_model.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 9> ColumnWidths = {65, 130, 160, 50, 145, 45, 50, 70, 125};
+
+QStringList ColumnCaptions(bool german) {
+    if (german) {
+        return {QStringLiteral("Nummer"), QStringLiteral("Interpret"), QStringLiteral("Titel"), QStringLiteral("Länge"), QStringLiteral("Album"),
+                QStringLiteral("Track"), QStringLiteral("Jahr"), QStringLiteral("Genre"), QStringLiteral("Dateipfad")};
+    }
+    return {QStringLiteral("Number"), QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Length"), QStringLiteral("Album"),
+            QStringLiteral("Track"), QStringLiteral("Year"), QStringLiteral("Genre"), QStringLiteral("File")};
+}
+
+}  // namespace
+
+Tprog::Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& output, QWidget* parent)
+    : QMainWindow(parent), store_(store), playback_(playback), output_(output) {
+    setObjectName(QStringLiteral("prog"));
+    setWindowTitle(QStringLiteral("QVR Media Tunebarrow"));
+
+    model_ = new SongTableModel(store_, this);
+    lv = new SongListView(this);
+    lv->setModel(model_);
+    player_ = new PlayerPanel(playback_, this);
+    auto* central = new QWidget(this);
+    auto* stack = new QVBoxLayout(central);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(lv, 1);
+    stack->addWidget(player_);
+    setCentralWidget(central);
+
+    popup = new QMenu(lv);
+    popup->setObjectName(QStringLiteral("popup"));
+    lv->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lv, &QWidget::customContextMenuRequested, popup,
+            [this](const QPoint& point) { popup->popup(lv->viewport()->mapToGlobal(point)); });
+    BuildMenuBar();
+    const auto selectedRow = [this] { return lv->FirstSelectedRow(); };
+    playbackMenu_ = new PlaybackMenu(playback_, *mwiedergabe, *popup, selectedRow, *this);
+    connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
+    playlistMenu_ = new PlaylistMenu(*this, store_, output_, *mp0, *Suche1);
+
+    connect(lv, &QAbstractItemView::doubleClicked, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
+    connect(lv, &SongListView::EnterPressed, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
+
+    sprache();
+    for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column) {
+        lv->setColumnWidth(column, ColumnWidths[column]);
+    }
+    resize(878, 604);
+}
+
+QMenu* Tprog::AddMenu(const char* name) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// The menus in the order the bar shows them; each part of the window fills
+// its own.
+void Tprog::BuildMenuBar() {
+    mdatei = AddMenu("mdatei");
+    mclose = AddMenuItem(*mdatei, "mclose");
+    connect(mclose, &QAction::triggered, this, &QWidget::close);
+    mwiedergabe = AddMenu("mwiedergabe");
+    mp0 = AddMenu("mp0");
+    Suche1 = AddMenu("Suche1");
+}
+
+void Tprog::HandleCommandLine(const QStringList& arguments) {
+    for (const QString& error : store_.AddArguments(PathNames::MakeAbsolute(arguments))) ShowFileError(this, error);
+}
+
+void Tprog::sprache() {
+    const QString code = Language::Code();
+    if (code != u"de" && code != u"en") return;
+    const bool german = code == u"de";
+    model_->SetCaptions(ColumnCaptions(german));
+    store_.ApplyLanguage();
+    const int shownRows = model_->rowCount();
+    player_->Status().setText(shownRows == 0 ? SongStore::NoFilesLoadedText() : QString::number(shownRows) + store_.LoadedSuffix);
+    mdatei->setTitle(german ? QStringLiteral("Datei") : QStringLiteral("File"));
+    mclose->setText(german ? QStringLiteral("Beenden") : QStringLiteral("Close"));
+    mwiedergabe->setTitle(german ? QStringLiteral("Wiedergabe") : QStringLiteral("Play"));
+    mp0->setTitle(QStringLiteral("Playlist"));
+    Suche1->setTitle(german ? QStringLiteral("Suche") : QStringLiteral("Search"));
+    playbackMenu_->sprache(german);
+    playlistMenu_->sprache(german);
+}
+
+void Tprog::SetRowCount(int count) { model_->SetRowCount(count); }
+
+void Tprog::SetStatusText(const QString& text) { player_->Status().setText(text); }
+
+void Tprog::SetBusy(bool busy) {
+    setEnabled(!busy);
+    // Keep the window painted while a long folder scan runs.
+    if (busy) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Tprog::Run(const std::function<void()>& command) { ShowingErrors(this, command); }
+
+bool Tprog::HandleMediaKey(int key) {
+    switch (key) {
+    case Qt::Key_MediaNext: Run([this] { playback_.weiterClick(); }); return true;
+    case Qt::Key_MediaPrevious: Run([this] { playback_.zurueckClick(); }); return true;
+    case Qt::Key_MediaStop: Run([this] { playback_.mw2Click(); }); return true;
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause: Run([this] { playback_.mw1Click(); }); return true;
+    default: return false;
+    }
+}
+
+void Tprog::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && HandleMediaKey(event->key())) return;
+    QMainWindow::keyPressEvent(event);
+}
+
+// Closing stops and frees the player and sets the time displays to zero.
+void Tprog::closeEvent(QCloseEvent* event) {
+    playback_.ClosePlayer();
+    playback_.ShowDuration();
+    QMainWindow::closeEvent(event);
+}

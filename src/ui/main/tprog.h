@@ -1,0 +1,68 @@
+#pragma once
+
+#include "library/song_store_view.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class OutputSettings;
+class PlaybackControl;
+class PlaybackMenu;
+class PlayerPanel;
+class PlaylistMenu;
+class QAction;
+class QMenu;
+class SongListView;
+class SongStore;
+class SongTableModel;
+
+// The main window: the playlist view `lv` over the store, the bottom panel
+// with the player and the status line, and the menu bar. It shows the store
+// and hands media keys and its closing to playback.
+class Tprog : public QMainWindow, public SongStoreView {
+    Q_OBJECT
+public:
+    Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& output, QWidget* parent = nullptr);
+
+    PlayerPanel& Player() { return *player_; }
+    // Arguments of a start (files, folders, playlists), in order; relative ones are
+    // taken against the working directory.
+    void HandleCommandLine(const QStringList& arguments);
+    // Applies the current language to every text of the window; codes other
+    // than "de" and "en" change nothing.
+    void sprache();
+
+    void SetRowCount(int count) override;
+    void SetStatusText(const QString& text) override;
+    void SetBusy(bool busy) override;
+
+Q_SIGNALS:
+    // "Fehlermeldungen..": show the error log.
+    void m_fehlerClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMenu* AddMenu(const char* name);
+    void BuildMenuBar();
+    void Run(const std::function<void()>& command);
+    bool HandleMediaKey(int key);
+
+    SongStore& store_;
+    PlaybackControl& playback_;
+    const OutputSettings& output_;
+    SongTableModel* model_ = nullptr;
+    SongListView* lv = nullptr;        // the playlist
+    PlayerPanel* player_ = nullptr;    // the bottom panel
+    QMenu* popup = nullptr;            // popup menu of the playlist
+    QMenu* mdatei = nullptr;           // "Datei"
+    QAction* mclose = nullptr;         // "Beenden": closes the window
+    QMenu* mwiedergabe = nullptr;      // "Wiedergabe"
+    QMenu* mp0 = nullptr;              // "Playlist"
+    QMenu* Suche1 = nullptr;           // "Suche"
+    PlaybackMenu* playbackMenu_ = nullptr;
+    PlaylistMenu* playlistMenu_ = nullptr;
+};
