@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench fuzz clean
+.PHONY: setup configure build run test bench fuzz tsan clean
 
 setup:
 	bash scripts/setup.sh
@@ -21,6 +21,20 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The core's test programs under ThreadSanitizer: the folders below the
+# windows and playback, whose libraries (GLib, GStreamer, the widgets) are
+# not built for it. Qt is not either, so the locks of its own thread pool are
+# invisible: the one test whose picture is large enough for QImage to convert
+# it on that pool is left out.
+TSAN_DIR ?= build-tsan
+TSAN_FOLDERS = base text tags output library search tools
+TSAN_LEFT_OUT = PictureOutput.APictureThatCannotBeMadeIsReportedAndKeepsTheOldFile
+tsan: setup
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNEBARROW_TSAN=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(addprefix tests_,$(TSAN_FOLDERS))
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900 \
+		-L '^($(shell echo $(TSAN_FOLDERS) | tr ' ' '|'))$$' -E '^($(TSAN_LEFT_OUT))$$'
 
 fuzz: setup
 	bash scripts/fuzz.sh

@@ -1,6 +1,7 @@
 // The playlist reader over any file, under both line rules, read in small
-// pieces on helper threads: it must give the rows of the whole text.
+// parts on helper threads: it must give the rows of the whole text.
 #include "../tests/support/playlist_reference.h"
+#include "base/parallel_parts.h"
 #include "library/playlist_reader.h"
 #include "library/song_store.h"
 
@@ -17,19 +18,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    // The first byte chooses the piece size; the rest is the file.
-    const qsizetype chunkBytes = 1 + data[0] % 64;
+    // The first byte chooses the part size; the rest is the file.
+    const qsizetype partBytes = 1 + data[0] % 64;
     const QByteArray file(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const int encoding = DetectEncodingOfBytes(file, file.size());
     QString text;
     const bool invalid = TextCodecs::AppendDecoded(text, QByteArrayView(file).sliced(qMin<qsizetype>(MarkerLength(encoding), file.size())),
                                                    encoding) == TextCodecs::DecodeResult::InvalidUtf7;
+    const ForcedParallelParts twoParts(2);
     for (const PlaylistLineBreaks breaks : {PlaylistLineBreaks::MenuRule, PlaylistLineBreaks::DroppedRule}) {
         QBuffer buffer;
         buffer.setData(file);
         buffer.open(QIODevice::ReadOnly);
         SongStore store;
-        const PlaylistReadResult result = AppendPlaylistRows(store, buffer, breaks, {chunkBytes, 2});
+        const PlaylistReadResult result = AppendPlaylistRows(store, buffer, breaks, partBytes);
         const TWideSongArray expected = PlaylistRowsOfWholeText(file, breaks);
         if (result != (invalid ? PlaylistReadResult::InvalidUtf7 : PlaylistReadResult::Ok)) __builtin_trap();
         if (store.SongList != expected) __builtin_trap();

@@ -1,14 +1,14 @@
 #include "library/byte_key_order.h"
 
-#include "base/parallel_for.h"
+#include "base/parallel_parts.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-// Rows per thread below which another thread costs more than it saves.
-constexpr size_t RowsPerThread = 50'000;
+// Rows per part below which another thread costs more than it saves.
+constexpr size_t MinimumRowsPerPart = 50'000;
 
 struct KeyEntry {
     uint64_t prefix;  // the first eight bytes, big-endian, so most comparisons end here
@@ -61,12 +61,12 @@ Run SortedRun(std::string& keys, size_t begin, size_t end,
     return run;
 }
 
-// Merges piece `piece` of `pieces` of the first run, with the part of the
-// second run that falls between its ends (found by bisection; all entries
+// Merges part `part` of `parts` of the first run, with the entries of the
+// second run that fall between its ends (found by bisection; all entries
 // differ, as rows break ties), into its place in `into`.
-void MergePiece(const Run& first, const Run& second, size_t piece, size_t pieces, Run& into) {
-    const size_t firstBegin = first.size() * piece / pieces;
-    const size_t firstEnd = first.size() * (piece + 1) / pieces;
+void MergePart(const Run& first, const Run& second, size_t part, size_t parts, Run& into) {
+    const size_t firstBegin = first.size() * part / parts;
+    const size_t firstEnd = first.size() * (part + 1) / parts;
     const auto boundary = [&](size_t at, bool isEnd) {
         if (isEnd) return second.end();
         if (at == 0) return second.begin();
@@ -74,7 +74,7 @@ void MergePiece(const Run& first, const Run& second, size_t piece, size_t pieces
         return std::lower_bound(second.begin(), second.end(), first[at], Before);
     };
     const auto secondBegin = boundary(firstBegin, false);
-    const auto secondEnd = boundary(firstEnd, piece + 1 == pieces);
+    const auto secondEnd = boundary(firstEnd, part + 1 == parts);
     std::merge(first.begin() + firstBegin, first.begin() + firstEnd, secondBegin, secondEnd,
                into.begin() + firstBegin + (secondBegin - second.begin()), Before);
 }
@@ -84,28 +84,28 @@ void MergePiece(const Run& first, const Run& second, size_t piece, size_t pieces
 std::vector<uint32_t> OrderByByteKeys(size_t rowCount,
                                       const std::function<void(size_t row, std::string& key)>& appendKey,
                                       bool firstOfEqual) {
-    const size_t threads = ParallelParts(rowCount, RowsPerThread);
+    const size_t parts = ParallelParts(rowCount, MinimumRowsPerPart);
     // One key buffer per part, alive until the order is read out.
-    std::vector<std::string> keyBuffers(threads);
-    std::vector<Run> runs(threads);
-    ParallelFor(rowCount, RowsPerThread, [&](size_t part, size_t begin, size_t end) {
+    std::vector<std::string> keyBuffers(parts);
+    std::vector<Run> runs(parts);
+    ParallelFor(parts, rowCount, [&](size_t part, size_t begin, size_t end) {
         runs[part] = SortedRun(keyBuffers[part], begin, end, appendKey);
     });
-    // Merge the runs pairwise; every round cuts each pair into pieces that
+    // Merge the runs pairwise; every round cuts each pair into parts that
     // merge side by side, so all threads work in every round.
     while (runs.size() > 1) {
         const size_t pairs = runs.size() / 2;
-        const size_t piecesPerPair = std::max<size_t>(1, threads / pairs);
+        const size_t partsPerPair = std::max<size_t>(1, parts / pairs);
         std::vector<Run> merged((runs.size() + 1) / 2);
         for (size_t pair = 0; pair < pairs; ++pair) {
             merged[pair].resize(runs[2 * pair].size() + runs[2 * pair + 1].size());
         }
         if (runs.size() % 2 == 1) merged.back() = std::move(runs.back());
-        ParallelFor(pairs * piecesPerPair, 1, [&](size_t, size_t begin, size_t end) {
-            for (size_t task = begin; task < end; ++task) {
-                MergePiece(runs[2 * (task / piecesPerPair)], runs[2 * (task / piecesPerPair) + 1],
-                           task % piecesPerPair, piecesPerPair, merged[task / piecesPerPair]);
-            }
+        // One merge part per thread: no more than the parts the keys took.
+        const size_t mergeParts = pairs * partsPerPair;
+        ParallelFor(mergeParts, mergeParts, [&](size_t part, size_t, size_t) {
+            const size_t pair = part / partsPerPair;
+            MergePart(runs[2 * pair], runs[2 * pair + 1], part % partsPerPair, partsPerPair, merged[pair]);
         });
         runs = std::move(merged);
     }

@@ -1,8 +1,8 @@
 #include "search/matching_rows.h"
 
+#include "base/parallel_parts.h"
 #include "search/plain_matcher.h"
 #include "search/regex_matcher.h"
-#include "search/row_slices.h"
 
 #include <algorithm>
 
@@ -14,23 +14,23 @@ namespace {
 constexpr size_t PrefetchDistance = 16;
 
 template <class MakeMatcher>
-std::vector<int> RowsMatchedBy(const TWideSongArray& songs, unsigned slices, TSearchColumns columns,
+std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearchColumns columns,
                                const MakeMatcher& makeMatcher) {
     std::vector<SongField> fields;
     for (int field = 0; field < SongFieldCount; ++field) {
         if (columns.Contains(static_cast<SongField>(field))) fields.push_back(static_cast<SongField>(field));
     }
-    std::vector<std::vector<int>> found(slices);
-    ForEachRowSlice(songs.size(), slices, [&](unsigned slice, size_t begin, size_t end) {
+    std::vector<std::vector<int>> found(parts);
+    ParallelFor(parts, songs.size(), [&](size_t part, size_t begin, size_t end) {
         auto matcher = makeMatcher();
         for (size_t row = begin; row < end; ++row) {
             if (row + PrefetchDistance < end) {
                 for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance][field].constData());
             }
-            if (matcher.Matches(songs[row])) found[slice].push_back(static_cast<int>(row));
+            if (matcher.Matches(songs[row])) found[part].push_back(static_cast<int>(row));
         }
     });
-    if (slices == 1) return std::move(found[0]);
+    if (parts == 1) return std::move(found[0]);
     std::vector<int> rows;
     size_t total = 0;
     for (const std::vector<int>& part : found) total += part.size();
@@ -42,13 +42,13 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, unsigned slices, TSe
 }  // namespace
 
 std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
-                              unsigned slices) {
-    slices = std::max(1u, slices);
+                              size_t parts) {
+    parts = std::max<size_t>(1, parts);
     if (!criteria.regex) {
         const PlainMatcher prepared(criteria, searchText);
-        return RowsMatchedBy(songs, slices, criteria.columns, [&] { return prepared; });
+        return RowsMatchedBy(songs, parts, criteria.columns, [&] { return prepared; });
     }
     const SearchRegex regex(criteria, searchText);
-    return RowsMatchedBy(songs, slices, criteria.columns,
+    return RowsMatchedBy(songs, parts, criteria.columns,
                          [&] { return RegexMatcher(regex, criteria.columns, criteria.inverse); });
 }

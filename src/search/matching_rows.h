@@ -9,6 +9,7 @@
 
 // Indices of the rows of `songs` that match the search text under `criteria`
 // (plain or regular-expression matching), in row order. The terms or the
-// expression are prepared once; the rows are tested on `slices` threads.
+// expression are prepared once; the rows are tested in `parts` parts, one
+// thread each (see ParallelParts).
 std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
-                              unsigned slices);
+                              size_t parts);

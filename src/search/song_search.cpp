@@ -1,13 +1,20 @@
 #include "search/song_search.h"
 
+#include "base/parallel_parts.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
 #include "search/matching_rows.h"
-#include "search/row_slices.h"
 #include "text/language.h"
 
 #include <algorithm>
 #include <numeric>
+
+namespace {
+
+// Below this many rows per part, starting a thread costs more than it saves.
+constexpr size_t MinimumRowsPerPart = 16 * 1024;
+
+}  // namespace
 
 SongSearch::SongSearch(SongStore& store) : store_(store) {
     store_.SearchAgain = [this] { SuchenClick(); };
@@ -22,8 +29,8 @@ void SongSearch::SuchenClick() {
         AlleClick();
         return;
     }
-    const std::vector<int> rows =
-        MatchingRows(store_.SongList, Criteria, SearchWord, RowSliceCount(store_.SongList.size()));
+    const std::vector<int> rows = MatchingRows(store_.SongList, Criteria, SearchWord,
+                                               ParallelParts(store_.SongList.size(), MinimumRowsPerPart));
     const int64_t seconds = FillFoundList(rows);
     store_.SearchMode = true;
     store_.ResetViewCount();
@@ -41,20 +48,20 @@ QString SongSearch::FoundText(size_t count, int64_t seconds) {
 int64_t SongSearch::FillFoundList(const std::vector<int>& rows) {
     TWideSongArray& found = store_.FoundList;
     const TWideSongArray& songs = store_.SongList;
-    const unsigned slices = RowSliceCount(std::max(rows.size(), found.size()));
+    const size_t parts = ParallelParts(std::max(rows.size(), found.size()), MinimumRowsPerPart);
     // Releasing the old rows' texts is as much work as taking the new ones;
-    // both run on the slices' threads.
+    // both run on the parts' threads.
     if (found.size() > rows.size()) {
-        ForEachRowSlice(found.size() - rows.size(), slices, [&](unsigned, size_t begin, size_t end) {
+        ParallelFor(parts, found.size() - rows.size(), [&](size_t, size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) found[rows.size() + i] = TWideSong();
         });
     }
     found.resize(rows.size());
-    std::vector<int64_t> seconds(slices, 0);
-    ForEachRowSlice(rows.size(), slices, [&](unsigned slice, size_t begin, size_t end) {
+    std::vector<int64_t> seconds(parts, 0);
+    ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             found[i] = songs[rows[i]];
-            seconds[slice] += SecondsOfLengthText(found[i][length]).value_or(0);
+            seconds[part] += SecondsOfLengthText(found[i][length]).value_or(0);
         }
     });
     return std::accumulate(seconds.begin(), seconds.end(), int64_t(0));

@@ -1,6 +1,6 @@
 #include "tools/text_export.h"
 
-#include "base/parallel_for.h"
+#include "base/parallel_parts.h"
 #include "output/text_file_writer.h"
 #include "text/language.h"
 #include "text/simple_upper_case.h"
@@ -11,7 +11,7 @@
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
-constexpr size_t LinesPerThread = 20'000;
+constexpr size_t MinimumLinesPerPart = 20'000;
 
 bool PassesFilter(const TExportSettings& settings, const QString& upperWord, const TWideSong& song) {
     for (int field = 0; field < SongFieldCount; ++field) {
@@ -44,15 +44,16 @@ QStringList ExportLines(const TExportSettings& settings, const TWideSongArray& s
     const bool filtered = settings.useFilter && !settings.filterWord.isEmpty();
     const QString upperWord = SimpleUpperCase::Of(settings.filterWord);
     // Each part of the playlist makes its lines on a thread of its own.
-    std::vector<QStringList> parts(ParallelParts(songs.size(), LinesPerThread));
-    ParallelFor(songs.size(), LinesPerThread, [&](size_t part, size_t begin, size_t end) {
-        parts[part].reserve(static_cast<qsizetype>(end - begin));
+    const size_t parts = ParallelParts(songs.size(), MinimumLinesPerPart);
+    std::vector<QStringList> linesOfPart(parts);
+    ParallelFor(parts, songs.size(), [&](size_t part, size_t begin, size_t end) {
+        linesOfPart[part].reserve(static_cast<qsizetype>(end - begin));
         for (size_t row = begin; row < end; ++row) {
-            if (!filtered || PassesFilter(settings, upperWord, songs[row])) parts[part] << TemplateLine(tokens, songs[row]);
+            if (!filtered || PassesFilter(settings, upperWord, songs[row])) linesOfPart[part] << TemplateLine(tokens, songs[row]);
         }
     });
-    QStringList lines = std::move(parts.front());
-    for (size_t part = 1; part < parts.size(); ++part) lines.append(std::move(parts[part]));
+    QStringList lines = std::move(linesOfPart.front());
+    for (size_t part = 1; part < parts; ++part) lines.append(std::move(linesOfPart[part]));
 
     const LineCollation collation;
     // The duplicate-free list is kept in collation order; of equal lines the

@@ -1,5 +1,7 @@
+#include "base/parallel_parts.h"
 #include "library/byte_key_order.h"
 #include "library/song_sort.h"
+#include "support/forced_parts.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -11,10 +13,10 @@
 
 namespace {
 
-// Enough rows that the keys are built and merged on several threads.
+// Enough rows that the keys are built and merged on several threads unforced.
 constexpr size_t ManyRows = 230'000;
 
-TEST(OrderByByteKeys, AgreesWithAStableSortOnEveryThreadCount) {
+TEST(OrderByByteKeys, AgreesWithAStableSortOnEveryPartCount) {
     struct Case { size_t rows; int distinctKeys; bool firstOfEqual; };
     const Case cases[] = {
         {0, 1, false}, {1, 1, true}, {5, 3, false}, {ManyRows, 40, false}, {ManyRows, 40, true}, {ManyRows, 1'000'000, true},
@@ -38,9 +40,14 @@ TEST(OrderByByteKeys, AgreesWithAStableSortOnEveryThreadCount) {
             expected.erase(std::unique(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) { return keys[a] == keys[b]; }),
                            expected.end());
         }
-        const std::vector<uint32_t> order =
-            OrderByByteKeys(c.rows, [&](size_t row, std::string& key) { key += keys[row]; }, c.firstOfEqual);
-        EXPECT_EQ(order, expected) << c.rows << " rows, " << c.distinctKeys << " keys";
+        const auto order = [&] {
+            return OrderByByteKeys(c.rows, [&](size_t row, std::string& key) { key += keys[row]; }, c.firstOfEqual);
+        };
+        EXPECT_EQ(order(), expected) << c.rows << " rows, " << c.distinctKeys << " keys, parts as the machine gives";
+        for (const size_t parts : ForcedPartCounts) {
+            const ForcedParallelParts forced(parts);
+            EXPECT_EQ(order(), expected) << c.rows << " rows, " << c.distinctKeys << " keys, " << parts << " parts";
+        }
     }
 }
 
@@ -61,11 +68,14 @@ TEST(SortSongs, ALongListSortsAsItsSortTextsAndRowNumbersDo) {
         std::iota(expected.begin(), expected.end(), 0);
         std::sort(expected.begin(), expected.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
 
-        TWideSongArray sorted = rows;
-        SortSongs(sorted, field, false);
-        size_t mismatches = 0;
-        for (size_t j = 0; j < rows.size(); ++j) mismatches += sorted[j][path] != rows[expected[j]][path];
-        EXPECT_EQ(mismatches, 0u) << "field " << field;
+        for (const size_t parts : ForcedPartCounts) {
+            const ForcedParallelParts forced(parts);
+            TWideSongArray sorted = rows;
+            SortSongs(sorted, field, false);
+            size_t mismatches = 0;
+            for (size_t j = 0; j < rows.size(); ++j) mismatches += sorted[j][path] != rows[expected[j]][path];
+            EXPECT_EQ(mismatches, 0u) << "field " << field << ", " << parts << " parts";
+        }
     }
 }
 

@@ -1,6 +1,8 @@
+#include "base/parallel_parts.h"
 #include "library/playlist_file.h"
 #include "library/playlist_reader.h"
 #include "library/song_store.h"
+#include "support/forced_parts.h"
 #include "support/playlist_reference.h"
 #include "support/temp_tree.h"
 #include "support/writing_in.h"
@@ -182,14 +184,14 @@ TEST(ReadPlaylist, RowsOfLoadedPlaylistsResolveAgainstTheProgramFolderThenThePla
     EXPECT_EQ(store.DateiFinden(store.SongList[4][path]), u"gone.mp3");
 }
 
-// The reader cuts large files into pieces decoded on several threads; any
+// The reader cuts large files into parts decoded on several threads; any
 // cut must give the rows that decoding and cutting the whole text gives.
-TWideSongArray RowsInPieces(const QByteArray& file, PlaylistLineBreaks breaks, qsizetype chunkBytes, int threads) {
+TWideSongArray RowsInParts(const QByteArray& file, PlaylistLineBreaks breaks, qsizetype partBytes) {
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     SongStore store;
-    AppendPlaylistRows(store, buffer, breaks, {chunkBytes, threads});
+    AppendPlaylistRows(store, buffer, breaks, partBytes);
     return store.SongList;
 }
 
@@ -208,10 +210,13 @@ QString RandomPlaylistText(QRandomGenerator& random) {
     return text;
 }
 
-TEST(ReadPlaylist, ReadingInPiecesOnThreadsGivesTheRowsOfTheWholeText) {
+TEST(ReadPlaylist, ReadingInPartsOnThreadsGivesTheRowsOfTheWholeText) {
     QRandomGenerator random(42);
     using namespace TextEncoding;
     for (int round = 0; round < 300; ++round) {
+        // One part decodes on the reading thread; more parts on as many helpers.
+        const size_t parts = ForcedPartCounts[round % std::size(ForcedPartCounts)];
+        const ForcedParallelParts forced(parts);
         const QString text = RandomPlaylistText(random);
         for (const int encoding : {Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Ansi, Utf7}) {
             QByteArray file = TextCodecs::Marker(encoding);
@@ -221,9 +226,9 @@ TEST(ReadPlaylist, ReadingInPiecesOnThreadsGivesTheRowsOfTheWholeText) {
             if (encoding == Utf8 && round % 50 == 1) file.append("\xC3");
             for (const PlaylistLineBreaks breaks : {PlaylistLineBreaks::MenuRule, PlaylistLineBreaks::DroppedRule}) {
                 const TWideSongArray whole = PlaylistRowsOfWholeText(file, breaks);
-                const qsizetype chunkBytes = 1 + random.bounded(40);
-                ASSERT_EQ(RowsInPieces(file, breaks, chunkBytes, 1 + random.bounded(4)), whole)
-                    << "round " << round << " encoding " << encoding << " chunk " << chunkBytes;
+                const qsizetype partBytes = 1 + random.bounded(40);
+                ASSERT_EQ(RowsInParts(file, breaks, partBytes), whole)
+                    << "round " << round << " encoding " << encoding << " part bytes " << partBytes << " parts " << parts;
             }
         }
     }

@@ -214,7 +214,7 @@ TEST(PlainSearch, RowsKeepPlaylistOrderOnEveryNumberOfThreads) {
     const TSearchCriteria criteria{.relation = wrAny};
     const std::vector<int> single = MatchingRows(songs, criteria, u"3 5"_s, 1);
     ASSERT_EQ(single.size(), 286u);
-    for (const unsigned slices : {2u, 7u, 16u}) EXPECT_EQ(MatchingRows(songs, criteria, u"3 5"_s, slices), single);
+    for (const size_t parts : {2u, 3u, 7u, 16u}) EXPECT_EQ(MatchingRows(songs, criteria, u"3 5"_s, parts), single);
     EXPECT_EQ(MatchingRows(TWideSongArray(3), {.columns = {}, .inverse = true}, u"x"_s, 5), (std::vector<int>{0, 1, 2}));
 }
 

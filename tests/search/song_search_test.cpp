@@ -1,8 +1,10 @@
 #include "search/song_search.h"
 
+#include "base/parallel_parts.h"
 #include "library/song_store.h"
 #include "library/song_store_view.h"
 #include "song_rows.h"
+#include "support/forced_parts.h"
 #include "text/language.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,34 @@ TEST_F(SongSearchTest, FoundRowsAreCopiesOfAllEightTexts) {
     EXPECT_EQ(store.FoundList[0], full);
     store.SongList[0][title] = u"changed"_s;
     EXPECT_EQ(store.FoundList[0][title], u"t"_s);
+}
+
+TEST_F(SongSearchTest, EveryPartCountFindsWhatOnePartFinds) {
+    for (int row = 0; row < 40; ++row) {
+        store.AppendSong(Row({.artist = u"Band %1"_s.arg(row % 5), .title = QString::number(row),
+                              .length = u"%1:%2"_s.arg(row % 4).arg(row % 60, 2, 10, QLatin1Char('0'))}));
+    }
+    // A wide result, then narrower ones, so the old rows are released too.
+    const QString words[] = {u"band"_s, u"band 3"_s, u"abba"_s, u"nothing"_s};
+    const auto results = [&] {
+        std::vector<std::pair<QStringList, QString>> found;
+        for (const QString& word : words) {
+            Search(word);
+            found.emplace_back(Titles(store.FoundList), view.status);
+        }
+        return found;
+    };
+    std::vector<std::pair<QStringList, QString>> onePart;
+    {
+        const ForcedParallelParts forced(1);
+        onePart = results();
+    }
+    ASSERT_EQ(onePart[0].first.size(), 40u);
+    ASSERT_EQ(onePart[1].first.size(), 8u);
+    for (const size_t parts : ForcedPartCounts) {
+        const ForcedParallelParts forced(parts);
+        EXPECT_EQ(results(), onePart) << parts << " parts";
+    }
 }
 
 TEST(SongSearchHook, LeavingTheStoreUnhooksTheSearch) {

@@ -8,7 +8,7 @@
 
 // The rows of a playlist file by the definition: the whole text decoded at
 // once, then cut into lines, then each line of eight fields taken. The
-// reader, which cuts the bytes into pieces for several threads, must agree.
+// reader, which cuts the bytes into parts for several threads, must agree.
 inline TWideSongArray PlaylistRowsOfWholeText(QByteArrayView file, PlaylistLineBreaks breaks) {
     const int encoding = DetectEncodingOfBytes(file, file.size());
     QString text;

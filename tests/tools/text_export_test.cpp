@@ -1,3 +1,5 @@
+#include "base/parallel_parts.h"
+#include "support/forced_parts.h"
 #include "support/temp_tree.h"
 #include "support/writing_in.h"
 #include "text/language.h"
@@ -257,8 +259,8 @@ TEST(SaveExport, WritesThroughTheTextWriter) {
 
 namespace {
 
-TEST(ExportLines, ALongPlaylistKeepsItsOrderAcrossThreads) {
-    // More songs than one thread takes: the parts must join in playlist order.
+TEST(ExportLines, ALongPlaylistKeepsItsOrderOnEveryPartCount) {
+    // More songs than one part takes unforced: the parts must join in playlist order.
     TWideSongArray songs;
     QStringList expected;
     for (int i = 0; i < 70'000; ++i) {
@@ -273,11 +275,18 @@ TEST(ExportLines, ALongPlaylistKeepsItsOrderAcrossThreads) {
     settings.useFilter = true;
     settings.filterWord = QStringLiteral("KEEP");
     settings.filterColumns = {genre};
-    EXPECT_EQ(ExportLines(settings, songs), expected);
-    settings.sortList = true;  // the numbers sort as texts, from "0" up
     QStringList sorted = expected;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(ExportLines(settings, songs), sorted);
+    std::sort(sorted.begin(), sorted.end());  // the numbers sort as texts, from "0" up
+    EXPECT_EQ(ExportLines(settings, songs), expected) << "parts as the machine gives";
+    for (const size_t parts : ForcedPartCounts) {
+        const ForcedParallelParts forced(parts);
+        settings.sortList = false;
+        EXPECT_EQ(ExportLines(settings, songs), expected) << parts << " parts";
+        settings.sortList = true;
+        EXPECT_EQ(ExportLines(settings, songs), sorted) << parts << " parts, sorted";
+        const TWideSongArray fewerRowsThanParts(songs.begin(), songs.begin() + 5);
+        EXPECT_EQ(ExportLines(settings, fewerRowsThanParts), (QStringList{QStringLiteral("69996"), QStringLiteral("69999")})) << parts << " parts";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "library/playlist_chunks.h"
+#include "library/playlist_parts.h"
 
 #include "text/text_encoding.h"
 
@@ -9,7 +9,7 @@ namespace {
 // A CR that follows a unit other than CR always ends a line: only the unit
 // right after a line-ending CR is skipped.
 
-qsizetype Utf8ChunkStart(QByteArrayView body, qsizetype from, PlaylistLineBreaks breaks) {
+qsizetype Utf8PartStart(QByteArrayView body, qsizetype from, PlaylistLineBreaks breaks) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     const qsizetype size = body.size();
     const unsigned char target = breaks == PlaylistLineBreaks::DroppedRule ? '\n' : '\r';
@@ -50,7 +50,7 @@ struct FixedWidth {
     bool IsSingleUnit(quint32 value) const { return width != 4 || value <= 0xFFFF || value > 0x10FFFF; }
 };
 
-qsizetype FixedWidthChunkStart(QByteArrayView body, qsizetype from, const FixedWidth& code, PlaylistLineBreaks breaks) {
+qsizetype FixedWidthPartStart(QByteArrayView body, qsizetype from, const FixedWidth& code, PlaylistLineBreaks breaks) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     const qsizetype width = code.width;
     const qsizetype size = body.size() - body.size() % width;
@@ -70,14 +70,14 @@ qsizetype FixedWidthChunkStart(QByteArrayView body, qsizetype from, const FixedW
 
 }  // namespace
 
-qsizetype NextChunkStart(QByteArrayView body, qsizetype from, int encoding, PlaylistLineBreaks breaks) {
+qsizetype NextPartStart(QByteArrayView body, qsizetype from, int encoding, PlaylistLineBreaks breaks) {
     switch (encoding) {
-    case TextEncoding::Utf8: return Utf8ChunkStart(body, from, breaks);
+    case TextEncoding::Utf8: return Utf8PartStart(body, from, breaks);
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: return FixedWidthChunkStart(body, from, {2, encoding}, breaks);
+    case TextEncoding::Utf16BE: return FixedWidthPartStart(body, from, {2, encoding}, breaks);
     case TextEncoding::Utf32LE:
-    case TextEncoding::Utf32BE: return FixedWidthChunkStart(body, from, {4, encoding}, breaks);
-    case TextEncoding::Ansi: return FixedWidthChunkStart(body, from, {1, encoding}, breaks);
+    case TextEncoding::Utf32BE: return FixedWidthPartStart(body, from, {4, encoding}, breaks);
+    case TextEncoding::Ansi: return FixedWidthPartStart(body, from, {1, encoding}, breaks);
     default: return -1;  // UTF-7 runs may hide a CR
     }
 }
