@@ -1,18 +1,17 @@
 #include "cli/cli_playlist_io.h"
 
-#include "base/parallel_parts.h"
+#include "base/parallel_for.h"
 #include "cli/cli_parser.h"
 #include "cli/console.h"
 #include "library/playlist_file.h"
 #include "text/path_names.h"
 
-#include <cstdio>
 #include <span>
 #include <vector>
 
 namespace {
 
-constexpr size_t MinimumRowsPerPart = 20'000;
+constexpr size_t RowsPerPart = 20'000;
 
 }  // namespace
 
@@ -28,13 +27,12 @@ int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
         // A million rows are encoded in parts side by side, then written in order.
-        const size_t parts = ParallelParts(rows.size(), MinimumRowsPerPart);
-        std::vector<QByteArray> bytesOfPart(parts);
-        ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
-            bytesOfPart[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
+        std::vector<QByteArray> parts(ParallelParts(rows.size(), RowsPerPart));
+        ParallelFor(rows.size(), RowsPerPart, [&](size_t part, size_t begin, size_t end) {
+            parts[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
         });
-        for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        for (const QByteArray& part : parts) Console::OutBytes(part);
+        return Console::OutWritten() ? 0 : 1;
     }
     QString error;
     if (WritePlaylist(rows, output, cli.WriteSettings(), &error)) return 0;

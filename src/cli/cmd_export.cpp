@@ -6,8 +6,6 @@
 #include "library/song_store.h"
 #include "tools/text_export.h"
 
-#include <cstdio>
-
 int RunExport(const QStringList& arguments) {
     CliParser cli(QStringLiteral("export"),
                   QStringLiteral("[--template T] [--html] [--filter WORD] [--filter-columns LIST] [--find X] "
@@ -73,7 +71,7 @@ int RunExport(const QStringList& arguments) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
         Console::Out(exporter.Output);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return Console::OutWritten() ? 0 : 1;
     }
     QString error;
     if (SaveExport(exporter.Output, output, settings.html, cli.WriteSettings(), &error)) return 0;

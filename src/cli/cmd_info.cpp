@@ -6,8 +6,6 @@
 #include "tags/audio_info.h"
 #include "text/path_names.h"
 
-#include <cstdio>
-
 int RunInfo(const QStringList& arguments) {
     CliParser cli(QStringLiteral("info"), QStringLiteral("[--raw] FILE..."),
                   QStringLiteral("Prints, for each FILE, the song row that adding it appends, as JSON Lines."),
@@ -40,5 +38,5 @@ int RunInfo(const QStringList& arguments) {
         Console::OutBytes(line.Line());
         progress.Step(i + 1, files.size());
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return Console::OutWritten() ? 0 : 1;
 }

@@ -83,6 +83,8 @@ int RunScan(const QStringList& arguments) {
         }
     }
     const int exitCode = WritePlaylistOutput(cli, store.SongList);
-    Console::Err(QStringLiteral("found %1, read %2, added %3").arg(total.found).arg(total.read).arg(total.added));
+    if (exitCode == 0) {
+        Console::Err(QStringLiteral("found %1, read %2, added %3").arg(total.found).arg(total.read).arg(total.added));
+    }
     return exitCode;
 }

@@ -72,6 +72,6 @@ int RunSearch(const QStringList& arguments) {
     search.SearchWord = cli.Positional()[1];
     search.SuchenClick();
     const int exitCode = WritePlaylistOutput(cli, store.ShownList());
-    Console::Err(status.text);
+    if (exitCode == 0) Console::Err(status.text);
     return exitCode;
 }

@@ -2,19 +2,69 @@
 
 #include <QDateTime>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace Console {
 
-void OutBytes(const QByteArray& bytes) { std::fwrite(bytes.constData(), 1, bytes.size(), stdout); }
+namespace {
+
+int outError = 0;  // errno of the first failed write to stdout
+bool outReported = false;
+bool outWrittenTo = false;
+bool outClosed = false;
+
+void KeepOutError() {
+    if (outError == 0) outError = errno != 0 ? errno : EIO;
+}
+
+bool ReportOutError() {
+    if (outError == 0) return true;
+    if (!outReported) {
+        outReported = true;
+        Err(QStringLiteral("tunebarrow-cli: standard output: ") + QString::fromLocal8Bit(std::strerror(outError)));
+    }
+    return false;
+}
+
+bool FlushOut() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) KeepOutError();
+    return outError == 0;
+}
+
+}  // namespace
+
+void OutBytes(const QByteArray& bytes) {
+    if (outError != 0 || bytes.isEmpty()) return;
+    outWrittenTo = true;
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size())) KeepOutError();
+}
 
 void Out(const QString& text) { OutBytes(text.toUtf8()); }
 
 void Err(const QString& line) {
     const QByteArray bytes = (line + u'\n').toUtf8();
-    std::fflush(stdout);
+    if (!outClosed) FlushOut();  // what came before goes first
     std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
+}
+
+bool OutWritten() {
+    FlushOut();
+    return ReportOutError();
+}
+
+int Finish(int exitCode) {
+    FlushOut();
+    errno = 0;
+    const bool closed = std::fclose(stdout) == 0;
+    outClosed = true;
+    // A stdout the caller closed is no failure when nothing was written to it.
+    if (!closed && (outWrittenTo || errno != EBADF)) KeepOutError();
+    return ReportOutError() ? exitCode : (exitCode == 0 ? 1 : exitCode);
 }
 
 Progress::Progress(QString what) : what_(std::move(what)), shown_(isatty(STDERR_FILENO) == 1) {}

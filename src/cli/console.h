@@ -2,12 +2,21 @@
 
 #include <QString>
 
-// Output of the command-line tool: UTF-8 without a byte-order mark.
+// Output of the command-line tool: UTF-8 without a byte-order mark. The first
+// failed write to stdout is kept: later output is dropped, and OutWritten and
+// Finish report it once on stderr as "tunebarrow-cli: standard output: <reason>".
 namespace Console {
 
 void Out(const QString& text);
 void OutBytes(const QByteArray& bytes);
 void Err(const QString& line);  // one line; LF appended
+
+// Flushes stdout; false when any write to it failed. A command calls it
+// before a status line that would tell of success.
+bool OutWritten();
+// Flushes and closes stdout as the process ends: `exitCode`, or 1 when
+// stdout failed.
+int Finish(int exitCode);
 
 // A progress line on stderr, shown only when stderr is a terminal.
 class Progress {

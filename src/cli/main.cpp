@@ -62,9 +62,7 @@ QString GeneralHelp() {
     return help;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
     const bool draws = argc > 1 && std::any_of(Commands.begin(), Commands.end(), [&](const Command& command) {
         return command.draws && std::strcmp(argv[1], command.name) == 0;
     });
@@ -94,3 +92,8 @@ int main(int argc, char** argv) {
     Console::Err(QStringLiteral("tunebarrow-cli: unknown command '%1' (see 'tunebarrow-cli --help')").arg(first));
     return 2;
 }
+
+}  // namespace
+
+// stdout is checked last, when everything has been written to it.
+int main(int argc, char** argv) { return Console::Finish(RunCommandLine(argc, argv)); }

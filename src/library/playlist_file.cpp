@@ -5,26 +5,27 @@
 #include "output/text_file_writer.h"
 #include "text/file_errors.h"
 #include "text/path_names.h"
+#include "text/regular_file.h"
 #include "text/text_encoding.h"
-
-#include <QFile>
 
 #include <algorithm>
 
 namespace {
 
 bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = FileErrors::CannotOpen(fileName, file.errorString());
-        return false;
-    }
+    RegularFile file(fileName);
+    // The rows hold the text at two bytes a character: at least half the
+    // file's bytes, even of a file with four bytes a character.
+    if (!file.OpenToHold(0.5, error)) return false;
     switch (AppendPlaylistRows(store, file, breaks)) {
     case PlaylistReadResult::Ok:
         store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
         return true;
     case PlaylistReadResult::ReadFailed:
-        if (error) *error = FileErrors::CannotRead(fileName, file.errorString());
+        if (error) *error = FileErrors::CannotRead(fileName, file.Reason());
+        return false;
+    case PlaylistReadResult::TooLarge:
+        if (error) *error = FileErrors::TooLarge(fileName);
         return false;
     case PlaylistReadResult::InvalidUtf7: break;
     }

@@ -4,9 +4,9 @@
 #include "tags/id3v2_tag.h"
 #include "tags/mpeg_info.h"
 #include "tags/ogg_tag.h"
-#include "tags/tag_file.h"
 #include "tags/wma_tag.h"
 #include "text/path_names.h"
+#include "text/regular_file.h"
 
 #include <QFileInfo>
 
@@ -90,7 +90,7 @@ void TakeReaderValues(TAudioInfo& info, const QString& path, const ReaderValues&
 }  // namespace
 
 bool TAudioInfo::ReadMpegInfo(const QString& path) {
-    TagFile file(path);
+    RegularFile file(path);
     if (!file.Open()) return false;
     TID3v1Tag id3v1;
     id3v1.ReadFromStream(file);

@@ -2,10 +2,10 @@
 
 #include "tags/byte_order.h"
 #include "tags/tag_errors.h"
-#include "tags/tag_file.h"
 #include "tags/tag_source.h"
 #include "tags/tag_text.h"
 #include "text/code_page.h"
+#include "text/regular_file.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +74,11 @@ VorbisComments ReadComments(const TagSource& source, qint64 position) {
     const QByteArray count = source.ReadAt(position, 4);
     if (count.size() < 4) return comments;
     position += 4;
-    for (uint32_t i = ByteOrder::Little32(count.constData()); i > 0; --i) {
+    // The packet runs on to the end of the file, and every string needs its
+    // 4-byte length at least: a count that the rest cannot hold is damaged,
+    // and following it through a file of zeros would take minutes.
+    for (uint32_t left = ByteOrder::Little32(count.constData()); left > 0; --left) {
+        if (qint64{left} * 4 > source.Size() - position) break;
         if (!ReadString(source, position, comments)) break;
     }
     return comments;
@@ -101,7 +105,7 @@ int32_t LastGranule(const TagSource& source) {
 }  // namespace
 
 bool TOGGtag::ReadFromFile(const QString& path) {
-    TagFile file(path);
+    RegularFile file(path);
     if (!file.Open()) throw TagReadFailure(file.errorString());
     return ReadFromDevice(file);
 }

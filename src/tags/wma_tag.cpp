@@ -2,9 +2,9 @@
 
 #include "tags/byte_order.h"
 #include "tags/tag_errors.h"
-#include "tags/tag_file.h"
 #include "tags/tag_source.h"
 #include "tags/tag_text.h"
+#include "text/regular_file.h"
 
 #include <algorithm>
 #include <array>
@@ -134,7 +134,7 @@ bool PassesValidityTest(const FileData& data) {
 
 bool TWMATag::ReadFromFile(const QString& path) {
     Reset();
-    TagFile file(path);
+    RegularFile file(path);
     return file.Open() && ReadFromDevice(file);
 }
 

@@ -31,10 +31,16 @@ char ByteOf(char16_t unit) {
 }
 
 QString ToUnicode(const char* bytes, qsizetype count) {
-    QString text(count, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < count; ++i) out[i] = UnicodeOf(static_cast<unsigned char>(bytes[i]));
+    QString text;
+    AppendUnicode(text, bytes, count);
     return text;
+}
+
+void AppendUnicode(QString& text, const char* bytes, qsizetype count) {
+    const qsizetype start = text.size();
+    text.resize(start + count);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + start;
+    for (qsizetype i = 0; i < count; ++i) out[i] = UnicodeOf(static_cast<unsigned char>(bytes[i]));
 }
 
 QByteArray FromUnicode(QStringView text) {

@@ -8,6 +8,9 @@
 namespace CodePage {
 
 QString ToUnicode(const char* bytes, qsizetype count);
+// The same behind what `text` holds, with no text in between: a large one is
+// not held twice.
+void AppendUnicode(QString& text, const char* bytes, qsizetype count);
 inline QString ToUnicode(const QByteArray& bytes) { return ToUnicode(bytes.constData(), bytes.size()); }
 
 // Characters the code page lacks become '?'.

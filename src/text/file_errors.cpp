@@ -18,4 +18,8 @@ QString CannotRead(const QString& fileName, const QString& reason) {
     return QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason);
 }
 
+QString TooLarge(const QString& fileName) {
+    return CannotRead(fileName, QStringLiteral("Too large to be held in memory"));
+}
+
 }  // namespace FileErrors

@@ -175,7 +175,7 @@ DecodeResult AppendDecoded(QString& text, QByteArrayView body, int encoding) {
     case Utf16BE: AppendUtf16Decoded(text, body, encoding == Utf16BE); return DecodeResult::Ok;
     case Utf32LE:
     case Utf32BE: AppendUtf32Decoded(text, body, encoding == Utf32BE); return DecodeResult::Ok;
-    default: text += CodePage::ToUnicode(body.data(), body.size()); return DecodeResult::Ok;
+    default: CodePage::AppendUnicode(text, body.data(), body.size()); return DecodeResult::Ok;
     }
 }
 

@@ -1,9 +1,10 @@
 #include "text/text_encoding.h"
 
 #include "text/file_errors.h"
+#include "text/regular_file.h"
 #include "text/text_codecs.h"
 
-#include <QFile>
+#include <new>
 
 int DetectEncodingOfBytes(QByteArrayView head, qint64 fileSize) {
     using namespace TextEncoding;
@@ -26,33 +27,35 @@ int MarkerLength(int encoding) {
 }
 
 std::optional<QString> ReadTextFile(const QString& fileName, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = FileErrors::CannotOpen(fileName, file.errorString());
+    RegularFile file(fileName);
+    // The bytes are held whole, and their text beside them.
+    if (!file.OpenToHold(1, error)) return std::nullopt;
+    try {
+        QByteArray bytes(file.size(), Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        if (got < 0) {
+            if (error) *error = FileErrors::CannotRead(fileName, file.Reason());
+            return std::nullopt;
+        }
+        bytes.truncate(got);
+        const int encoding = DetectEncodingOfBytes(bytes, bytes.size());
+        const QByteArrayView body = QByteArrayView(bytes).sliced(qMin<qsizetype>(MarkerLength(encoding), bytes.size()));
+        QString text;
+        switch (TextCodecs::AppendDecoded(text, body, encoding)) {
+        case TextCodecs::DecodeResult::Ok: return text;
+        case TextCodecs::DecodeResult::BrokenUtf8: return QString();
+        case TextCodecs::DecodeResult::InvalidUtf7: break;
+        }
+    } catch (const std::bad_alloc&) {
+        if (error) *error = FileErrors::TooLarge(fileName);
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = FileErrors::CannotRead(fileName, file.errorString());
-        return std::nullopt;
-    }
-    const int encoding = DetectEncodingOfBytes(bytes, bytes.size());
-    const QByteArrayView body = QByteArrayView(bytes).sliced(qMin<qsizetype>(MarkerLength(encoding), bytes.size()));
-    QString text;
-    switch (TextCodecs::AppendDecoded(text, body, encoding)) {
-    case TextCodecs::DecodeResult::Ok: return text;
-    case TextCodecs::DecodeResult::BrokenUtf8: return QString();
-    case TextCodecs::DecodeResult::InvalidUtf7: break;
     }
     if (error) *error = FileErrors::CannotRead(fileName, QStringLiteral("Invalid UTF7"));
     return std::nullopt;
 }
 
 std::optional<int> DetectEncoding(const QString& fileName, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = FileErrors::CannotOpen(fileName, file.errorString());
-        return std::nullopt;
-    }
+    RegularFile file(fileName);
+    if (!file.OpenToHold(0, error)) return std::nullopt;
     return DetectEncodingOfBytes(file.read(4), file.size());
 }

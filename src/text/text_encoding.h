@@ -21,12 +21,13 @@ inline constexpr int Utf32BE = 65006;   // 00 00 FE FF, then 32-bit values high 
 }  // namespace TextEncoding
 
 // The whole file's text, decoded by the encoding its first bytes show.
-// Nothing when the file cannot be read or its UTF-7 is broken ("Invalid UTF7");
-// `error` then names the file and the reason.
+// Nothing when the file is not a regular one, is too large to be held, cannot
+// be read or its UTF-7 is broken ("Invalid UTF7"); `error` then names the
+// file and the reason.
 std::optional<QString> ReadTextFile(const QString& fileName, QString* error);
 
 // The code the file's first bytes show (never 64999); nothing when the file
-// cannot be opened.
+// cannot be opened or is not a regular one.
 std::optional<int> DetectEncoding(const QString& fileName, QString* error);
 
 // The same decisions on bytes in memory, for callers that hold them already.

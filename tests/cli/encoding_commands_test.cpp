@@ -19,15 +19,6 @@ QByteArray FileBytes(const QString& fileName) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Runs the command line tool with a child set-up (limits, another user).
-CliResult RunCliWith(const QStringList& arguments, const std::function<void()>& childSetUp) {
-    QProcess process;
-    process.setChildProcessModifier(childSetUp);
-    process.start(QStringLiteral(TB_BIN_DIR "/tunebarrow-cli"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 TEST(CliConvert, WritesTheTextInTheEncodingNamedByCodeOrName) {
     struct Case { const char* encoding; QByteArray bytes; };
     const Case cases[] = {

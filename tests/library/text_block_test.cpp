@@ -36,4 +36,21 @@ TEST(TextBlock, TextsShareOneBlockAndBehaveAsOwnStrings) {
     EXPECT_EQ(last, u"wxyz");
 }
 
+TEST(TextBlock, SharedTextsAreTheBlocksOwnUnits) {
+    QString text = QString::fromLatin1("title|path\r");
+    const QChar* units = text.constData();
+    auto block = std::make_unique<TextBlock>(std::move(text));
+    const QString title = block->Share(QStringView(units, 5));
+    const QString path = block->Share(QStringView(units + 6, 4));
+    const QString empty = block->Share(QStringView(units + 5, 0));
+    block.reset();  // the texts keep the block alive
+
+    EXPECT_EQ(title.constData(), units);  // no copy
+    EXPECT_EQ(title, u"title");
+    EXPECT_EQ(path, u"path");
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(QString::fromUtf16(title.utf16()), u"title");
+    EXPECT_EQ(QString::fromUtf16(path.utf16()), u"path");
+}
+
 }  // namespace

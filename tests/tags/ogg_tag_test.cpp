@@ -2,6 +2,10 @@
 #include "support/ogg_bytes.h"
 #include "tags/ogg_tag.h"
 
+#include <QIODevice>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,7 +118,8 @@ TEST(OggTag, DamagedCommentHeaders) {
     struct Case { const char* name; QByteArray commentPage; QString title; };
     const Case cases[] = {
         {"no comment header", OggPage("\x05vorbis"), {}},
-        {"more comments announced than present", OggPage(VorbisCommentPacket({"TITLE=T"}, "v", 1000000)), u"T"_qs},
+        {"more comments announced than present", OggPage(VorbisCommentPacket({"TITLE=T"}, "v", 3)), u"T"_qs},
+        {"more comments announced than the rest can hold", OggPage(VorbisCommentPacket({"TITLE=T"}, "v", 4)), {}},
         {"a length beyond the file", OggPage(Bytes("\x03vorbis").Le32(1).Add("v").Le32(2).Le32(7).Add("TITLE=T").Le32(0xFFFFFFF0)), u"T"_qs},
     };
     for (const Case& c : cases) {
@@ -122,6 +127,43 @@ TEST(OggTag, DamagedCommentHeaders) {
         EXPECT_TRUE(read.ogg) << c.name;
         EXPECT_EQ(read.tag.Title, c.title) << c.name;
     }
+}
+
+// Zeros after `head` up to `size` bytes, counting the bytes handed out.
+class ZerosAfter : public QIODevice {
+public:
+    ZerosAfter(QByteArray head, qint64 size) : head_(std::move(head)), size_(size) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return size_; }
+    qint64 BytesRead() const { return bytesRead_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min(maxSize, size_ - pos());
+        for (qint64 i = 0; i < count; ++i) data[i] = pos() + i < head_.size() ? head_[pos() + i] : '\0';
+        bytesRead_ += std::max<qint64>(count, 0);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray head_;
+    qint64 size_;
+    qint64 bytesRead_ = 0;
+};
+
+TEST(OggTag, ACommentCountTheFileCannotHoldIsNotFollowedThroughIt) {
+    // Four billion comments announced, then 64 MiB of zeros: every zero
+    // length would read as an empty comment up to the end of the file.
+    const QByteArray head = Bytes(OggPage(VorbisIdentification(1, 22050), 0, 2))
+                                .Add(OggPage(Bytes("\x03vorbis").Le32(1).Add("v").Le32(0xFFFFFFFF)));
+    ZerosAfter device(head, qint64(64) << 20);
+    TOGGtag tag;
+    ASSERT_TRUE(tag.ReadFromDevice(device));
+    EXPECT_EQ(tag.SampleRate, 22050);
+    EXPECT_EQ(tag.Vendor, u"v");
+    EXPECT_LT(device.BytesRead(), 64 * 1024);  // the header and the last 12,060 bytes
 }
 
 TEST(OggTag, TheLastPageMustBeginNearTheEnd) {

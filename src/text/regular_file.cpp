@@ -1,0 +1,126 @@
+#include "text/regular_file.h"
+
+#include "text/file_errors.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+namespace {
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// False when `bytes` cannot be held in memory at all: more than the system's
+// memory and swap together, or than the address space the process may use.
+bool MemoryCanHold(qint64 bytes) {
+    qint64 room = std::numeric_limits<qsizetype>::max();
+    struct sysinfo system {};
+    if (::sysinfo(&system) == 0) {
+        room = std::min<qint64>(room, (qint64(system.totalram) + qint64(system.totalswap)) * qint64(system.mem_unit));
+    }
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+            room = std::min<qint64>(room, qint64(limit.rlim_cur));
+        }
+    }
+    return bytes <= room;
+}
+
+}  // namespace
+
+RegularFile::~RegularFile() { close(); }
+
+bool RegularFile::Open() {
+    // Not blocking, so that a named pipe cannot hold the reader; it is
+    // refused below with every other file that is not a regular one.
+    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        SetError(SystemReason(errno));
+        return false;
+    }
+    struct stat status {};
+    const bool statted = ::fstat(fd_, &status) == 0;
+    if (!statted || !S_ISREG(status.st_mode)) {
+        SetError(!statted                   ? SystemReason(errno)
+                 : S_ISDIR(status.st_mode) ? SystemReason(EISDIR)
+                                           : QStringLiteral("not a regular file"));
+        close();
+        return false;
+    }
+    size_ = status.st_size;
+    return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool RegularFile::OpenToHold(double heldPerFileByte, QString* error) {
+    if (!Open()) {
+        if (error) *error = FileErrors::CannotOpen(path_, reason_);
+        return false;
+    }
+    if (!MemoryCanHold(qint64(double(size_) * heldPerFileByte))) {
+        if (error) *error = FileErrors::TooLarge(path_);
+        close();
+        return false;
+    }
+    return true;
+}
+
+void RegularFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (isOpen()) QIODevice::close();
+}
+
+namespace {
+
+constexpr qint64 WindowSize = 4096;
+
+}  // namespace
+
+qint64 RegularFile::readData(char* data, qint64 maxSize) {
+    const qint64 position = pos();
+    const qint64 count = std::min(maxSize, size_ - position);
+    if (count <= 0) return 0;
+    const qint64 windowEnd = windowStart_ + window_.size();
+    if (position < windowStart_ || position + count > windowEnd) {
+        if (count > WindowSize) return Pread(data, count, position);
+        window_.resize(WindowSize);
+        const qint64 got = Pread(window_.data(), std::min(WindowSize, size_ - position), position);
+        window_.resize(std::max<qint64>(got, 0));
+        windowStart_ = position;
+        if (got < 0) return -1;
+    }
+    const qint64 available = std::min(count, windowStart_ + window_.size() - position);
+    std::memcpy(data, window_.constData() + (position - windowStart_), available);
+    return available;
+}
+
+// All `count` bytes, fewer only at the end of the file: one pread gives at
+// most 2 GiB.
+qint64 RegularFile::Pread(char* data, qint64 count, qint64 position) {
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd_, data + done, static_cast<size_t>(count - done), position + done);
+        if (got == 0) break;
+        if (got > 0) {
+            done += got;
+        } else if (errno != EINTR) {
+            SetError(SystemReason(errno));
+            return -1;
+        }
+    }
+    return done;
+}
+
+void RegularFile::SetError(const QString& reason) {
+    reason_ = reason;
+    setErrorString(QStringLiteral("%1: %2").arg(path_, reason));
+}
