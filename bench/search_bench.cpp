@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -77,6 +78,17 @@ void RegexAtTheLimitPerRow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows.size()));
 }
 
+// The same pattern on every row of the playlist under the window's budget of
+// a second: the search stops instead of running on for many seconds.
+void RegexAtTheLimitWithABudget(benchmark::State& state) {
+    SongSearch search(*Store);
+    search.Criteria = RegexAllColumns;
+    search.SearchWord = QStringLiteral("(\\D*)*\\d{30}");
+    search.TimeBudget = std::chrono::seconds(1);
+    for (auto _ : state) search.SuchenClick();
+    state.counters["stopped"] = search.Stopped() ? 1 : 0;
+}
+
 void RegisterBenchmarks() {
     // "love" stands in about one row of eight, "e" in nearly every row.
     const struct {
@@ -93,6 +105,9 @@ void RegisterBenchmarks() {
         {"RegexSearch", {.regex = true}, Pattern, false},
         {"RegexSearchAllColumns", RegexAllColumns, Pattern, false},
         {"RegexSearchAllColumnsOneThread", RegexAllColumns, Pattern, true},
+        // Anchors at line starts and ends, as the exact option and '^' give them.
+        {"RegexSearchAnchored", {.regex = true}, QStringLiteral("^(") + Pattern + QStringLiteral(")$"), false},
+        {"RegexSearchAnchoredOneThread", {.regex = true}, QStringLiteral("^(") + Pattern + QStringLiteral(")$"), true},
     };
     const struct {
         const char* name;
@@ -120,6 +135,10 @@ void RegisterBenchmarks() {
     benchmark::RegisterBenchmark("RegexAtTheLimitPerRow", RegexAtTheLimitPerRow)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("RegexAtTheLimitWithABudget", RegexAtTheLimitWithABudget)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
 }
 
 }  // namespace

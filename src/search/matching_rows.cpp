@@ -42,7 +42,7 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearc
 }  // namespace
 
 std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
-                              size_t parts) {
+                              size_t parts, SearchBudget* budget) {
     parts = std::max<size_t>(1, parts);
     if (!criteria.regex) {
         const PlainMatcher prepared(criteria, searchText);
@@ -50,5 +50,5 @@ std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria
     }
     const SearchRegex regex(criteria, searchText);
     return RowsMatchedBy(songs, parts, criteria.columns,
-                         [&] { return RegexMatcher(regex, criteria.columns, criteria.inverse); });
+                         [&] { return RegexMatcher(regex, criteria.columns, criteria.inverse, budget); });
 }

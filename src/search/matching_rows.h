@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "search/search_budget.h"
 #include "search/search_criteria.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 // Indices of the rows of `songs` that match the search text under `criteria`
 // (plain or regular-expression matching), in row order. The terms or the
 // expression are prepared once; the rows are tested in `parts` parts, one
-// thread each (see ParallelParts).
+// thread each (see ParallelParts). A regular-expression search stops when
+// `budget` is spent, leaving the rows it has not tested out.
 std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
-                              size_t parts);
+                              size_t parts, SearchBudget* budget = nullptr);

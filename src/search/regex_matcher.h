@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "search/search_budget.h"
 #include "search/search_criteria.h"
 
 #include <QString>
@@ -16,7 +17,11 @@
 // expression that does not compile matches no row; the user is told nothing.
 class SearchRegex {
 public:
-    SearchRegex(const TSearchCriteria& criteria, const QString& searchText);
+    // Interpreter: PCRE2's own matcher even where the JIT is there, for tests
+    // of the machines that lack it.
+    enum class Engine { Jit, Interpreter };
+
+    SearchRegex(const TSearchCriteria& criteria, const QString& searchText, Engine engine = Engine::Jit);
     ~SearchRegex();
     SearchRegex(const SearchRegex&) = delete;
     SearchRegex& operator=(const SearchRegex&) = delete;
@@ -32,30 +37,40 @@ private:
 };
 
 // Runs a compiled expression on rows' search texts; one per thread, since it
-// holds the match data and the row buffer. Limits bound the work on one row,
-// so a pattern that backtracks catastrophically cannot stall the search; a row
-// on which PCRE2 gives up counts as not found.
+// holds the match data, the JIT stack and the row buffer.
+//
+// Limits bound the work on one row, so a pattern that backtracks without end
+// cannot stall the search; a row on which PCRE2 gives up counts as not found.
+// They grow with the row's length, so an ordinary pattern matches a row of any
+// length: PCRE2 counts a few steps, frames and stack bytes per character for
+// a pattern such as "a(b|x)*c".
+//
+// With a budget, a matcher stops once the budget is spent: every row from
+// then on is left out of the result, with inverse too.
 class RegexMatcher {
 public:
-    RegexMatcher(const SearchRegex& regex, TSearchColumns columns, bool inverse);
+    RegexMatcher(const SearchRegex& regex, TSearchColumns columns, bool inverse, SearchBudget* budget = nullptr);
     ~RegexMatcher();
     RegexMatcher(const RegexMatcher&) = delete;
     RegexMatcher& operator=(const RegexMatcher&) = delete;
 
     bool Matches(const TWideSong& song);
 
-    static constexpr uint32_t MatchLimit = 100'000;
-    static constexpr uint32_t DepthLimit = 10'000;
-    static constexpr uint32_t HeapLimitKibibytes = 16 * 1024;
-
 private:
     bool Found(const TWideSong& song);
+    bool OutOfTime();
+    void SetLimitsFor(size_t units);
 
     const SearchRegex& regex_;
     TSearchColumns columns_;
     bool inverse_;
+    SearchBudget* budget_;
     pcre2_match_data_16* matchData_ = nullptr;
     pcre2_match_context_16* context_ = nullptr;
     pcre2_jit_stack_16* jitStack_ = nullptr;
+    size_t jitStackSize_ = 0;
+    // Units matched since the clock was last read; starts full, so a spent
+    // budget stops the search before its first row.
+    size_t unitsSinceClock_;
     std::u16string rowText_;
 };

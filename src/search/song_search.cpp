@@ -25,12 +25,17 @@ SongSearch::~SongSearch() { store_.SearchAgain = nullptr; }
 void SongSearch::SuchenClick() {
     // After a search the next song follows the normal playback order again.
     if (ForgetQueuedSong) ForgetQueuedSong();
+    stopped_ = false;
     if (SearchWord.isEmpty()) {
         AlleClick();
         return;
     }
+    std::optional<SearchBudget> budget;
+    if (TimeBudget) budget.emplace(*TimeBudget);
     const std::vector<int> rows = MatchingRows(store_.SongList, Criteria, SearchWord,
-                                               ParallelParts(store_.SongList.size(), MinimumRowsPerPart));
+                                               ParallelParts(store_.SongList.size(), MinimumRowsPerPart),
+                                               budget ? &*budget : nullptr);
+    stopped_ = budget && budget->WasSpent();
     const int64_t seconds = FillFoundList(rows);
     store_.SearchMode = true;
     store_.ResetViewCount();

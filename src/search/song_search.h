@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class SongStore;
@@ -26,9 +28,16 @@ public:
     QString SearchWord;
     // Forgets the song queued to play next; filled by the owner of playback.
     std::function<void()> ForgetQueuedSong;
+    // The time a regular-expression search may take; without it (the
+    // default) the search runs to its end. The window gives about a second,
+    // so a pattern that backtracks on every row cannot freeze it.
+    std::optional<std::chrono::milliseconds> TimeBudget;
 
     void SuchenClick();
     void AlleClick();
+    // The last search ran out of its time budget; FoundList holds the rows
+    // found until then.
+    bool Stopped() const { return stopped_; }
 
 private:
     // "3 Files Found (10min 5sec)" in the current language.
@@ -37,4 +46,5 @@ private:
     int64_t FillFoundList(const std::vector<int>& rows);
 
     SongStore& store_;
+    bool stopped_ = false;
 };

@@ -13,8 +13,10 @@
 namespace {
 
 constexpr qint64 HeaderLength = 10;
-// No title or artist is this long; a larger frame keeps only its start, so a
-// bogus size cannot make a scan load a whole large file.
+// A frame the getters read is kept whole as far as the tag reaches, as the
+// tag declares that much. Past the tag's end its size is suspect: beyond the
+// larger of the two bounds only the start is kept, so a bogus size cannot make
+// a scan load a whole large file.
 constexpr qint64 MaxKeptFrameData = 1 << 20;
 
 using ValueIds = std::array<const char*, 6>;  // in the order of TID3v2Value
@@ -42,8 +44,7 @@ QString Utf16Text(const char* bytes, qsizetype units, bool bigEndian) {
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < units; ++i) {
         const char* unit = bytes + 2 * i;
-        out[i] = bigEndian ? static_cast<char16_t>(ByteOrder::Byte(unit, 0) << 8 | ByteOrder::Byte(unit, 1))
-                           : ByteOrder::Little16(unit);
+        out[i] = bigEndian ? ByteOrder::Big16(unit) : ByteOrder::Little16(unit);
     }
     return text;
 }
@@ -105,9 +106,7 @@ TagResult TID3v2Tag::ReadHeader(QIODevice& stream) {
         if (!header.startsWith("ID3")) return ResultNoTag;
         const uint8_t version = static_cast<uint8_t>(header[3]);
         if (version < 2 || version > 4) return ResultBadVersion;
-        const uint32_t b6 = ByteOrder::Byte(header.constData(), 6), b7 = ByteOrder::Byte(header.constData(), 7),
-                       b8 = ByteOrder::Byte(header.constData(), 8), b9 = ByteOrder::Byte(header.constData(), 9);
-        TagSize = static_cast<int32_t>((b6 << 21 | b7 << 14 | b8 << 7 | b9) + HeaderLength);
+        TagSize = static_cast<int32_t>(ByteOrder::SyncSafe32Joined(header.constData() + 6) + HeaderLength);
         Exists = true;
         const auto flags = static_cast<uint8_t>(header[5]);
         Unsynchronised = flags & 0x80;
@@ -166,7 +165,8 @@ TagResult TID3v2Tag::ReadFrames(QIODevice& stream, qint64 start) {
             frame.Size = static_cast<int32_t>(size);
             frame.Header = header;
             if (readIds && IsReadValue(*readIds, frame.ID)) {
-                frame.Data = source.ReadAt(dataStart, std::min<qint64>(size, MaxKeptFrameData));
+                const qint64 kept = std::max(TagSize - dataStart, MaxKeptFrameData);
+                frame.Data = source.ReadAt(dataStart, std::min<qint64>(size, kept));
             }
             Frames.push_back(std::move(frame));
             position = dataStart + size;

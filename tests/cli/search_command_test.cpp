@@ -51,6 +51,8 @@ TEST_F(CliSearch, PrintsTheFoundRowsAsPlaylistLinesAndTheStatusText) {
         {{u"--whole"_s, u"queen junge"_s}, {}, "0 Files Found "},
         {{u"--regex"_s, u"^(queen|die)"_s}, {1, 3}, "2 Files Found (8min 56sec)"},
         {{u"--regex"_s, u"("_s}, {}, "0 Files Found "},
+        // Every track is a number, and "^" and "$" never meet between the CR and the LF of a break.
+        {{u"--regex"_s, u"--columns"_s, u"track"_s, u"^\\D+$"_s}, {}, "0 Files Found "},
         {{u"ärzte"_s}, {3}, "1 Files Found (3min 1sec)"},
         {{u""_s}, {0, 1, 2, 3}, "4 Files Loaded (15min 2sec)"},
     };

@@ -141,7 +141,8 @@ TEST(AudioInfoMpeg, ATitleOverAMebibyteIsTheTitle) {
     const QString title(629'146, u'\u00E9');
     TempTree tree;
     const TAudioInfo info = InfoOf(tree, "long.mp3", Bytes(Id3v2(4, Id3v2Text(4, "TIT2", title.toUtf8(), 3))).Add(Audio()));
-    EXPECT_EQ(info.Title, title);
+    EXPECT_EQ(info.Title.size(), title.size());
+    EXPECT_TRUE(info.Title == title);
 }
 
 TEST(AudioInfoOgg, BranchValues) {

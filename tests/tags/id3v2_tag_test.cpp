@@ -198,14 +198,47 @@ TEST(Id3v2Tag, AFrameMayReachPastTheTagsEnd) {
     EXPECT_EQ(read.tag.GetTitle(), u"Longer than the tag");
 }
 
-TEST(Id3v2Tag, AHugeTextFrameKeepsItsFirstMebibyte) {
-    // Only what a title could ever need is loaded; the frames after it still count.
+TEST(Id3v2Tag, TextFramesOverAMebibyteAreReadWhole) {
+    // 1.2 MiB of text, so whatever a cut at 1 MiB would lose shows: the end,
+    // or (UTF-8 cut inside a sequence) the whole title.
+    constexpr qsizetype Length = 1'258'291;
+    const QString latin = QString(Length, u'x') + u"END"_qs;
+    const QString wide = QString(Length / 2, u'\u00E9') + u"END"_qs;
+    struct Case { const char* name; int version; const char* title; const char* artist; QByteArray data; QString text; };
+    const Case cases[] = {
+        {"2.2", 2, "TT2", "TP1", Bytes().U8(0).Add(latin.toLatin1()), latin},
+        {"2.3", 3, "TIT2", "TPE1", Bytes().U8(0).Add(latin.toLatin1()), latin},
+        {"2.4", 4, "TIT2", "TPE1", Bytes().U8(0).Add(latin.toLatin1()), latin},
+        {"2.3 UTF-16 with mark", 3, "TIT2", "TPE1", Bytes().U8(1).U8(0xFF).U8(0xFE).Utf16Le(wide), wide},
+        {"2.4 UTF-16BE", 4, "TIT2", "TPE1", Bytes().U8(2).Utf16Be(wide), wide},
+        {"2.4 UTF-8", 4, "TIT2", "TPE1", Bytes().U8(3).Add(wide.toUtf8()), wide},
+    };
+    for (const Case& c : cases) {
+        const Read read(Id3v2(c.version, Bytes(Id3v2Frame(c.version, c.title, c.data)).Add(Id3v2Text(c.version, c.artist, "After"))));
+        EXPECT_EQ(read.result, ResultOk) << c.name;
+        const QString title = read.tag.GetTitle();
+        EXPECT_EQ(title.size(), c.text.size()) << c.name;
+        EXPECT_TRUE(title == c.text) << c.name;
+        EXPECT_EQ(read.tag.GetArtist(), u"After") << c.name;
+    }
+}
+
+TEST(Id3v2Tag, AFrameFarPastTheTagsEndKeepsItsFirstMebibyte) {
+    // The header's size says 10 bytes of body: a frame size running 2 MiB past
+    // that is suspect, so only what a title could need is loaded.
     const QByteArray huge = Id3v2Text(3, "TIT2", QByteArray(2 << 20, 'x'));
-    const Read read(Id3v2(3, Bytes(huge).Add(Id3v2Text(3, "TPE1", "After"))));
+    const Read read(Bytes("ID3").U8(3).U8(0).U8(0).SyncSafe(10).Add(huge));
     EXPECT_EQ(read.result, ResultOk);
     EXPECT_EQ(read.tag.GetTitle().size(), (1 << 20) - 1);
     EXPECT_EQ(read.tag.Frames[0].Size, (2 << 20) + 1);
-    EXPECT_EQ(read.tag.GetArtist(), u"After");
+}
+
+TEST(Id3v2Tag, TheTagSizeJoinsItsBytesByOr) {
+    // With the top bits set, the seven-bit parts overlap: OR and sum differ
+    // (0x7F80 | 0xFF = 0x7FFF, 0x7F80 + 0xFF = 0x807F).
+    const Read read(Bytes("ID3").U8(3).U8(0).U8(0).U8(0).U8(0).U8(0xFF).U8(0xFF).Add(Id3v2Text(3, "TIT2", "Title")));
+    EXPECT_EQ(read.tag.TagSize, 0x7FFF + 10);
+    EXPECT_EQ(read.tag.GetTitle(), u"Title");
 }
 
 }  // namespace
