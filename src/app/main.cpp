@@ -1,3 +1,4 @@
+#include "text/file_name_bytes.h"
 #include "text/language.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     Program program;
     Tprog& prog = program.MainWindow();
     prog.show();
-    const QStringList arguments = QApplication::arguments().mid(1);
+    // A file name that is not UTF-8 keeps its bytes.
+    const QStringList arguments = FileNameBytes::DecodeArguments(argc, argv).mid(1);
     // Arguments are handled once the window is on screen.
     QTimer::singleShot(0, &prog, [&prog, arguments] {
         if (!arguments.isEmpty()) prog.HandleCommandLine(arguments);

@@ -3,10 +3,9 @@
 #include "cli/cli_playlist_io.h"
 #include "cli/console.h"
 #include "library/song_store.h"
+#include "text/file_status.h"
 #include "text/path_names.h"
 #include "tools/add_folder_run.h"
-
-#include <QFileInfo>
 
 #include <optional>
 
@@ -57,7 +56,7 @@ int RunScan(const QStringList& arguments) {
 
     const QStringList folders = PathNames::MakeAbsolute(cli.Positional());
     for (const QString& folder : folders) {
-        if (!QFileInfo(folder).isDir()) {
+        if (!FileStatus::IsFolder(folder)) {
             Console::Err(QStringLiteral("tunebarrow-cli scan: %1: no such folder").arg(folder));
             return 1;
         }
@@ -69,6 +68,8 @@ int RunScan(const QStringList& arguments) {
     store.FolderOptions.relativ = options.isSet(relative);
 
     TAddFolderProgress total;
+    QList<UnlistedFolder> unlisted;
+    bool folderUnread = false;
     {
         Console::Progress progress(QStringLiteral("reading"));
         TAddFolderRun run(store, [&](const TAddFolderProgress& counters) {
@@ -80,8 +81,17 @@ int RunScan(const QStringList& arguments) {
             total.found += counters.found;
             total.read += counters.read;
             total.added += counters.added;
+            unlisted += run.Unlisted();
+            // A sub-folder that cannot be read is named and the scan goes on; a
+            // folder of the command line that cannot be read is a failure.
+            folderUnread = !run.Unlisted().isEmpty() && run.Unlisted().first().path == folder;
+            if (folderUnread) break;
         }
     }
+    for (const UnlistedFolder& folder : unlisted) {
+        Console::Err(QStringLiteral("tunebarrow-cli scan: %1: %2").arg(folder.path, folder.reason));
+    }
+    if (folderUnread) return 1;
     const int exitCode = WritePlaylistOutput(cli, store.SongList);
     if (exitCode == 0) {
         Console::Err(QStringLiteral("found %1, read %2, added %3").arg(total.found).arg(total.read).arg(total.added));

@@ -1,4 +1,5 @@
 #include "cli/json_lines.h"
+#include "text/code_point_utf8.h"
 
 #include <algorithm>
 
@@ -6,24 +7,6 @@ namespace {
 
 void AppendEscape(QByteArray& out, char16_t unit) {
     out += QByteArray("\\u") + QByteArray::number(unit, 16).rightJustified(4, '0');
-}
-
-void AppendUtf8(QByteArray& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 bool NeedsEscapes(const QString& text) {
@@ -51,7 +34,7 @@ QByteArray JsonString(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            AppendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
+            AppendCodePointUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
             ++i;
         } else if (QChar::isSurrogate(unit)) {
             AppendEscape(out, unit);
@@ -61,7 +44,7 @@ QByteArray JsonString(const QString& text) {
         } else if (unit < 0x20) {
             AppendEscape(out, unit);
         } else {
-            AppendUtf8(out, unit);
+            AppendCodePointUtf8(out, unit);
         }
     }
     out += '"';

@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/console.h"
 #include "tags/tag_errors.h"
+#include "text/file_name_bytes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -71,7 +72,8 @@ int RunCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
     // A tag that cannot be read is reported and reading goes on, as the window does with a message box.
     const TagErrors::ReporterScope tagErrors([](const QString& message) { Console::Err(QStringLiteral("tunebarrow-cli: ") + message); });
-    const QStringList arguments = QCoreApplication::arguments();
+    // A file name that is not UTF-8 keeps its bytes.
+    const QStringList arguments = FileNameBytes::DecodeArguments(argc, argv);
 
     if (arguments.size() < 2) {
         Console::Err(QStringLiteral("tunebarrow-cli: missing command (see 'tunebarrow-cli --help')"));

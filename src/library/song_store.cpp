@@ -6,10 +6,9 @@
 #include "library/playlist_file.h"
 #include "library/song_store_view.h"
 #include "tags/audio_info.h"
+#include "text/file_status.h"
 #include "text/language.h"
 #include "text/path_names.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -62,7 +61,7 @@ void SongStore::AddFolder(const QString& folder) {
     WideFindFiles(files, folder, {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".ogg"), QStringLiteral(".wma")}, true);
     for (const QString& file : files) {
         if (FolderOptions.cancelled) break;
-        if (QFileInfo(file).isFile()) AddFile(file, FolderOptions.relativ);
+        if (FileStatus::IsFile(file)) AddFile(file, FolderOptions.relativ);
     }
     SetBusy(false);
     RefreshList();
@@ -135,10 +134,10 @@ QString SongStore::DateiFinden(const QString& storedName) const {
     // A playlist written on Windows stores relative paths with "\".
     if (name.contains(u'\\') && !name.contains(PathNames::Delimiter)) name.replace(u'\\', PathNames::Delimiter);
 
-    if (QFileInfo(programFolder_ + name).isFile()) return programFolder_ + name;
+    if (FileStatus::IsFile(programFolder_ + name)) return programFolder_ + name;
     QString candidate;
     for (const QString& folder : FileSources) {
-        if (QFileInfo(folder + name).isFile()) candidate = folder + name;
+        if (FileStatus::IsFile(folder + name)) candidate = folder + name;
     }
     return candidate.isEmpty() ? storedName : candidate;
 }
@@ -150,7 +149,7 @@ QStringList SongStore::AddArguments(const QStringList& arguments) {
         if (PathNames::ExtensionOf(argument) == u".qbl") {
             QString error;
             if (!ReadPlaylist(*this, argument, &error)) errors << error;
-        } else if (const QFileInfo file(argument); file.isDir() || !file.exists()) {
+        } else if (FileStatus::IsFolder(argument) || !FileStatus::Exists(argument)) {
             AddFolder(argument);
         } else {
             AddFile(argument, false);

@@ -2,8 +2,8 @@
 
 #include "playback/audio_devices.h"
 #include "playback/audio_play_error.h"
-
-#include <QFile>
+#include "text/file_uri.h"
+#include "text/path_names.h"
 
 #include <gst/audio/streamvolume.h>
 #include <gst/gst.h>
@@ -99,15 +99,8 @@ void TcbAudioPlay::Prepare() {
     bus_ = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus_, OnBusMessage, new std::shared_ptr<BusMailbox>(mailbox_), ReleaseMailbox);
 
-    GError* error = nullptr;
-    gchar* uri = gst_filename_to_uri(QFile::encodeName(fileName_).constData(), &error);
-    if (!uri) {
-        const EcbAudioPlayError failure = EcbAudioPlayError::FromGError(error);
-        g_clear_error(&error);
-        throw failure;
-    }
-    g_object_set(pipeline_, "uri", uri, nullptr);
-    g_free(uri);
+    // From the name's own bytes, so a name that is not UTF-8 plays too.
+    g_object_set(pipeline_, "uri", FileUri::Of(PathNames::MakeAbsolute(fileName_)).constData(), nullptr);
 
     audioSink_ = MakeAudioSink();
     g_object_set(pipeline_, "audio-sink", audioSink_, nullptr);

@@ -9,8 +9,8 @@
 #include "playback/rounding.h"
 #include "playback/song_display_text.h"
 #include "playback/time_text.h"
+#include "text/file_status.h"
 
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <optional>
@@ -18,7 +18,7 @@
 
 namespace {
 
-bool IsExistingFile(const QString& path) { return QFileInfo(path).isFile(); }
+bool IsExistingFile(const QString& path) { return FileStatus::IsFile(path); }
 
 }  // namespace
 

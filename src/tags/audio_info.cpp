@@ -5,10 +5,9 @@
 #include "tags/mpeg_info.h"
 #include "tags/ogg_tag.h"
 #include "tags/wma_tag.h"
+#include "text/file_status.h"
 #include "text/path_names.h"
 #include "text/regular_file.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +31,7 @@ void TAudioInfo::ReadInfo(const QString& path) {
 }
 
 void TAudioInfo::InfoFromFileName(const QString& path) {
-    const QFileInfo file(path);
-    const QString name = file.isFile() ? PathNames::FileNameOf(path) : QString();
+    const QString name = FileStatus::IsFile(path) ? PathNames::FileNameOf(path) : QString();
     const QString extension = PathNames::ExtensionOf(name);
     Artist.clear();
     Title.clear();
@@ -55,7 +53,7 @@ void TAudioInfo::InfoFromFileName(const QString& path) {
 
 QString TAudioInfo::LongFileName(const QString& path) {
     // Linux has no short names: the long form is the path itself.
-    return QFileInfo::exists(path) ? PathNames::FileNameOf(path) : QString();
+    return FileStatus::Exists(path) ? PathNames::FileNameOf(path) : QString();
 }
 
 namespace {

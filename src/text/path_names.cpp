@@ -1,9 +1,13 @@
 #include "text/path_names.h"
 
+#include "text/file_name_bytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace PathNames {
 
@@ -30,17 +34,26 @@ QString WithTrailingDelimiter(const QString& folder) {
 
 namespace {
 
-QString MakeAbsoluteIn(const QDir& current, const QString& path) {
-    return path.isEmpty() ? path : QDir::cleanPath(current.absoluteFilePath(path));
+// With its own bytes: QDir::currentPath() loses a byte that is not UTF-8.
+QString WorkingDirectory() {
+    char* bytes = ::getcwd(nullptr, 0);
+    const QString folder = bytes ? FileNameBytes::Decode(bytes) : QString();
+    std::free(bytes);
+    return folder;
+}
+
+QString MakeAbsoluteIn(const QString& current, const QString& path) {
+    if (path.isEmpty()) return path;
+    return QDir::cleanPath(path.startsWith(Delimiter) ? path : WithTrailingDelimiter(current) + path);
 }
 
 }  // namespace
 
-QString MakeAbsolute(const QString& path) { return MakeAbsoluteIn(QDir::current(), path); }
+QString MakeAbsolute(const QString& path) { return MakeAbsoluteIn(WorkingDirectory(), path); }
 
 QStringList MakeAbsolute(const QStringList& paths) {
     // The working directory is looked up once, not once per path.
-    const QDir current = QDir::current();
+    const QString current = WorkingDirectory();
     QStringList absolute;
     absolute.reserve(paths.size());
     for (const QString& path : paths) absolute << MakeAbsoluteIn(current, path);

@@ -1,8 +1,7 @@
 #include "text/regular_file.h"
 
 #include "text/file_errors.h"
-
-#include <QFile>
+#include "text/file_name_bytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,7 +41,7 @@ RegularFile::~RegularFile() { close(); }
 bool RegularFile::Open() {
     // Not blocking, so that a named pipe cannot hold the reader; it is
     // refused below with every other file that is not a regular one.
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd_ = ::open(FileNameBytes::Encode(path_).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) {
         SetError(SystemReason(errno));
         return false;

@@ -3,9 +3,9 @@
 #include "library/find_files.h"
 #include "library/song_store.h"
 #include "library/sort_by_key.h"
+#include "text/file_status.h"
 #include "text/wide_text.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -29,6 +29,7 @@ TAddFolderRun::TAddFolderRun(SongStore& store, ProgressCallback progress)
 
 TAddFolderProgress TAddFolderRun::Run(const TAddFolderSettings& settings) {
     counters_ = {};
+    unlisted_.clear();
     if (progress_) progress_(counters_);
     store_.SetBusy(true);
 
@@ -58,7 +59,7 @@ QStringList TAddFolderRun::Scan(const TAddFolderSettings& settings) {
     // A location naming a list file (".txt") is not scanned, and without a
     // type there is nothing to look for.
     if (settings.location.contains(u".txt") || extensions.isEmpty()) return found;
-    WideFindFiles(found, settings.location, extensions, settings.subfolders, [&] {
+    unlisted_ = WideFindFiles(found, settings.location, extensions, settings.subfolders, [&] {
         counters_.found = static_cast<int>(found.size());
         if (progress_) progress_(counters_);
         return !store_.FolderOptions.cancelled;
@@ -94,7 +95,7 @@ void TAddFolderRun::AddOnlyNew(QStringList found) {
 
 void TAddFolderRun::AddIfFile(const QString& path) {
     // A file that has gone since the scan still counts as read.
-    if (!QFileInfo(path).isFile()) return;
+    if (!FileStatus::IsFile(path)) return;
     store_.AddFile(path, store_.FolderOptions.relativ);
     ++counters_.added;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "library/find_files.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +47,8 @@ public:
     // Scans and adds; the main window is disabled meanwhile and the list
     // refreshed at the end. Returns the final counters.
     TAddFolderProgress Run(const TAddFolderSettings& settings);
+    // The folders the last run could not list (the location among them).
+    const QList<UnlistedFolder>& Unlisted() const { return unlisted_; }
 
 private:
     QStringList Scan(const TAddFolderSettings& settings);
@@ -55,4 +60,5 @@ private:
     SongStore& store_;
     ProgressCallback progress_;
     TAddFolderProgress counters_;
+    QList<UnlistedFolder> unlisted_;
 };

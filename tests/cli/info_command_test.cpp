@@ -1,4 +1,6 @@
+#include "support/byte_named_files.h"
 #include "support/run_cli.h"
+#include "support/run_cli_bytes.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,29 @@ TEST(CliInfo, RawPrintsTheReadersSevenValues) {
     EXPECT_EQ(QString::fromUtf8(result.out),
               u"{\"Artist\":\"Ärzte\",\"Title\":\"Lied\",\"Album\":\"\",\"Year\":\"\",\"Genre\":\"\","
               u"\"Track\":\"\",\"Seconds\":0}\n");
+}
+
+// A name in JSON: each byte that is not UTF-8 as the escape of its lone surrogate.
+QByteArray JsonName(const QByteArray& name) {
+    QByteArray json;
+    for (const char byte : name) {
+        json += static_cast<unsigned char>(byte) < 0x80 ? QByteArray(1, byte) : "\\udc" + QByteArray::number(static_cast<unsigned char>(byte), 16);
+    }
+    return json;
+}
+
+TEST(CliInfo, NamesThatAreNotUtf8GiveTheRowOfTheirFile) {
+    ByteNamedTree tree;
+    for (const QByteArray& name : NamesNotUtf8) {
+        // Given relative to a working directory that is not UTF-8 either.
+        const QString folder = MakeByteNamedFolder(tree.Path(), name);
+        WriteByteNamed(folder, name + " - Song.wav");
+        const CliResult result = RunCliWithBytes({"info", FileNameBytes::Decode(name + " - Song.wav")}, folder);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, "{\"artist\":\"" + JsonName(name) + "\",\"title\":\"Song\",\"length\":\"0:00\",\"album\":\"\","
+                              "\"track\":\"\",\"year\":\"\",\"genre\":\"\",\"path\":\"" + tree.Path().toUtf8() + '/' +
+                              JsonName(name) + '/' + JsonName(name) + " - Song.wav\"}\n");
+    }
 }
 
 TEST(CliGeneral, ExitCodesForHelpVersionAndUsageErrors) {

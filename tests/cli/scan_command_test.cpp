@@ -1,4 +1,10 @@
+#include "library/playlist_file.h"
+#include "library/song_store.h"
+#include "support/as_nobody.h"
+#include "support/byte_named_files.h"
+#include "support/qt_printers.h"
 #include "support/run_cli.h"
+#include "support/run_cli_bytes.h"
 #include "support/temp_tree.h"
 
 #include <QFile>
@@ -92,6 +98,50 @@ TEST_F(CliScan, BadArguments) {
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains(c.named)) << result.err.toStdString();
     }
+}
+
+TEST_F(CliScan, FoldersItCannotReadAreNamed) {
+    tree.Write(QStringLiteral("music/closed/e.mp3"));
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {tree.Path(), music, music + QStringLiteral("/Sub")}) QFile::setPermissions(folder, open);
+    const QString closed = music + QStringLiteral("/closed");
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // A sub-folder: named, and the scan goes on.
+    const CliResult sub = RunCliWithBytes({"scan", music}, {}, BecomeNobodyIfRoot);
+    EXPECT_EQ(sub.exitCode, 0) << sub.err.toStdString();
+    EXPECT_EQ(Paths(sub.out), QStringList({"Sub/c.mp3", "a.mp3", "b.wav", "d.wma"}));
+    EXPECT_EQ(QString::fromUtf8(sub.err), "tunebarrow-cli scan: " + closed + ": Permission denied\nfound 4, read 4, added 4\n");
+
+    // A folder of the command line: exit 1, nothing written.
+    const CliResult top = RunCliWithBytes({"scan", closed, music}, {}, BecomeNobodyIfRoot);
+    EXPECT_EQ(top.exitCode, 1);
+    EXPECT_TRUE(top.out.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(top.err), "tunebarrow-cli scan: " + closed + ": Permission denied\n");
+}
+
+TEST(CliScanNames, FindsAndStoresNamesThatAreNotUtf8) {
+    ByteNamedTree tree;
+    const QString folder = MakeByteNamedFolder(tree.Path(), NamesNotUtf8[0]);
+    QStringList files;
+    for (const QByteArray& name : {NamesNotUtf8[1], NamesNotUtf8[0], NamesNotUtf8[2]}) {
+        files << WriteByteNamed(folder, name + " - Song.mp3", "no audio");
+    }
+    const CliResult result = RunCliWithBytes({"scan", FileNameBytes::Decode(NamesNotUtf8[0]), "-o", "list"}, tree.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, "found 3, read 3, added 3\n");
+
+    SongStore store;
+    QString error;
+    ASSERT_TRUE(ReadPlaylist(store, tree.Path() + QStringLiteral("/list.qbl"), &error)) << error.toStdString();
+    QStringList paths, artists;
+    for (const TWideSong& song : store.SongList) {
+        paths << song[path];
+        artists << song[artist];
+    }
+    EXPECT_EQ(paths, files);
+    EXPECT_EQ(artists, QStringList({FileNameBytes::Decode(NamesNotUtf8[1]), FileNameBytes::Decode(NamesNotUtf8[0]),
+                                    FileNameBytes::Decode(NamesNotUtf8[2])}));
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include "library/find_files.h"
+#include "support/as_nobody.h"
+#include "support/byte_named_files.h"
+#include "support/qt_printers.h"
 #include "support/temp_tree.h"
+#include "text/file_status.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -33,17 +40,65 @@ TEST(WideFindFiles, SubFoldersFirstThenFilesGroupedByExtension) {
     EXPECT_EQ(flat.first(), u"kept");
 }
 
-TEST(WideFindFiles, UnlistableOrMissingFoldersAddNothing) {
+// What a scan as a user whom permissions stop makes of folders it cannot
+// list; empty when it reports them and goes on.
+QString ScanOfUnlistableFolders() {
     TempTree tree;
-    tree.Write(QStringLiteral("closed/a.mp3"));
-    QFile::setPermissions(tree.Abs(QStringLiteral("closed")), {});
+    tree.Write(QStringLiteral("top/a.mp3"));
+    tree.Write(QStringLiteral("top/closed/b.mp3"));
+    tree.Write(QStringLiteral("top/open/c.mp3"));
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const char* folder : {"", "top", "top/open"}) QFile::setPermissions(tree.Abs(QString::fromUtf8(folder)), open);
+    QFile::setPermissions(tree.Abs(QStringLiteral("top/closed")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    BecomeNobodyIfRoot();
+
+    QString wrong;
+    const auto expect = [&](const QList<UnlistedFolder>& unlisted, const QStringList& paths, const char* what) {
+        QStringList got;
+        for (const UnlistedFolder& folder : unlisted) got << folder.path + u' ' + folder.reason;
+        if (got != paths) wrong += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(what), got.join(u'|'));
+    };
     QStringList found;
-    WideFindFiles(found, tree.Abs(QStringLiteral("closed")), AudioExtensions, true);
-    WideFindFiles(found, tree.Abs(QStringLiteral("missing")), AudioExtensions, true);
-    WideFindFiles(found, QString(), AudioExtensions, false);
-    QFile::setPermissions(tree.Abs(QStringLiteral("closed")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // Root can list anything; the point is that nothing crashes and no foreign files appear.
-    for (const QString& path : found) EXPECT_TRUE(path.endsWith(u"closed/a.mp3")) << path.toStdString();
+    expect(WideFindFiles(found, tree.Abs(QStringLiteral("top")), AudioExtensions, true),
+           {tree.Abs(QStringLiteral("top/closed")) + QStringLiteral(" Permission denied")}, "sub-folder");
+    if (Relative(tree, found) != QStringList({"top/open/c.mp3", "top/a.mp3"})) wrong += found.join(u'|') + u'\n';
+    expect(WideFindFiles(found, tree.Abs(QStringLiteral("top/closed")), AudioExtensions, true),
+           {tree.Abs(QStringLiteral("top/closed")) + QStringLiteral(" Permission denied")}, "folder");
+    expect(WideFindFiles(found, tree.Abs(QStringLiteral("missing")), AudioExtensions, true),
+           {tree.Abs(QStringLiteral("missing")) + QStringLiteral(" No such file or directory")}, "missing");
+    expect(WideFindFiles(found, tree.Abs(QStringLiteral("top/a.mp3")), AudioExtensions, true),
+           {tree.Abs(QStringLiteral("top/a.mp3")) + QStringLiteral(" Not a directory")}, "file");
+    // Without recursion a closed sub-folder is not asked.
+    expect(WideFindFiles(found, tree.Abs(QStringLiteral("top")), AudioExtensions, false), {}, "flat");
+    if (found.size() != 3) wrong += found.join(u'|') + u'\n';
+    return wrong;
+}
+
+TEST(WideFindFiles, FoldersThatCannotBeListedAreReportedAndTheScanGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const QString wrong = ScanOfUnlistableFolders();
+            std::fputs(qPrintable(wrong), stderr);
+            std::_Exit(wrong.isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(WideFindFiles, FindsNamesThatAreNotUtf8) {
+    ByteNamedTree tree;
+    QList<QByteArray> inNameOrder = NamesNotUtf8;
+    std::sort(inNameOrder.begin(), inNameOrder.end());
+    QStringList expected;
+    for (const QByteArray& name : inNameOrder) {
+        const QString folder = MakeByteNamedFolder(tree.Path(), name);
+        expected << WriteByteNamed(folder, name + " - Song.mp3");
+    }
+    for (const QByteArray& name : inNameOrder) expected << WriteByteNamed(tree.Path(), name + " - Song.mp3");
+    QStringList found;
+    EXPECT_TRUE(WideFindFiles(found, tree.Path(), AudioExtensions, true).isEmpty());
+    EXPECT_EQ(found, expected);
+    for (const QString& path : found) EXPECT_TRUE(FileStatus::IsFile(path)) << path.toStdString();
 }
 
 TEST(WideFindFiles, EntersAFolderReachedTwiceOnlyOnce) {

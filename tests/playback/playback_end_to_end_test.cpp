@@ -4,6 +4,7 @@
 #include "playback/recent_songs.h"
 #include "playback/scripted_engine.h"
 #include "playback/wav_file.h"
+#include "support/byte_named_files.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
 
@@ -81,6 +82,20 @@ TEST_F(EndToEnd, EachSongStartsWhenTheOneBeforeHasEnded) {
     control.Timer1Timer();
     EXPECT_GT(view.bar, 100);
     EXPECT_NE(view.position, u"00:00:00:000");
+}
+
+TEST_F(EndToEnd, NamesThatAreNotUtf8PlayOneAfterTheOther) {
+    ByteNamedTree named;
+    QStringList files;
+    for (const QByteArray& name : NamesNotUtf8) files << WriteByteNamed(named.Path(), name + " - Tone.wav", ToneWav(0.3));
+    for (const QString& file : files) AddRow(file);
+    control.lvDblClick(0);
+    ASSERT_TRUE(WaitForStarts(3, 5000)) << view.log.join(u'\n').toStdString();
+    EXPECT_TRUE(view.log.isEmpty()) << view.log.join(u'\n').toStdString();
+    QStringList started;
+    for (const auto& entry : recent.Entries()) started << entry.Path;
+    EXPECT_EQ(started, files);
+    EXPECT_EQ(view.status, FileNameBytes::Decode(NamesNotUtf8[2]) + QStringLiteral(" - Tone"));
 }
 
 TEST_F(EndToEnd, BadFilesAreLoggedAndSkippedWithoutHanging) {

@@ -1,5 +1,6 @@
 #include "support/as_nobody.h"
 #include "support/asf_bytes.h"
+#include "support/byte_named_files.h"
 #include "support/id3_bytes.h"
 #include "support/mpeg_bytes.h"
 #include "support/ogg_bytes.h"
@@ -180,6 +181,32 @@ TEST(AudioInfoWma, BranchValues) {
         EXPECT_EQ(info.Title, QString::fromUtf8(c.title)) << c.name;
         EXPECT_EQ(info.Artist, QString::fromUtf8(c.artist)) << c.name;
         EXPECT_EQ(info.Seconds, c.seconds) << c.name;
+    }
+}
+
+TEST(AudioInfo, NamesThatAreNotUtf8AreReadAndSplit) {
+    ByteNamedTree tree;
+    const QByteArray tagged = Bytes(Id3v2Title("Tagged")).Add(Audio());
+    struct Case { const char* extension; QByteArray bytes; bool splitName; const char* title; int seconds; };
+    const Case cases[] = {
+        {".mp3", tagged, false, "Tagged", 10},
+        {".ogg", OggFile({"TITLE=Tagged"}, 441000), false, "Tagged", 10},
+        {".wma", AsfFile(ValidStream() + QList<QByteArray>{ContentDescription({"Tagged", "", "", "", ""})}), false, "Tagged", 0},
+        {".mp3", Audio(), false, nullptr, 10},           // no tags: the whole file name
+        {".mp3", QByteArray(3000, 'x'), true, "Song", 0},  // no audio: the name's artist and title
+        {".wav", QByteArray(), true, "Song", 0},
+    };
+    for (const QByteArray& name : NamesNotUtf8) {
+        for (const Case& c : cases) {
+            const QByteArray fileName = name + " - Song" + c.extension;
+            const QString path = WriteByteNamed(tree.Path(), fileName, c.bytes);
+            TAudioInfo info;
+            info.ReadInfo(path);
+            const std::string what = fileName.toStdString();
+            EXPECT_EQ(info.Artist, c.splitName ? FileNameBytes::Decode(name) : QString()) << what;
+            EXPECT_EQ(info.Title, c.title ? QString::fromUtf8(c.title) : FileNameBytes::Decode(fileName)) << what;
+            EXPECT_EQ(info.Seconds, c.seconds) << what;
+        }
     }
 }
 
