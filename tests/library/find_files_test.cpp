@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,8 @@ QString ScanOfUnlistableFolders() {
     tree.Write(QStringLiteral("top/a.mp3"));
     tree.Write(QStringLiteral("top/closed/b.mp3"));
     tree.Write(QStringLiteral("top/open/c.mp3"));
-    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    for (const char* folder : {"", "top", "top/open"}) QFile::setPermissions(tree.Abs(QString::fromUtf8(folder)), open);
-    QFile::setPermissions(tree.Abs(QStringLiteral("top/closed")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    BecomeNobodyIfRoot();
+    const QString closed = tree.Abs(QStringLiteral("top/closed"));
+    QFile::setPermissions(closed, {});
 
     QString wrong;
     const auto expect = [&](const QList<UnlistedFolder>& unlisted, const QStringList& paths, const char* what) {
@@ -60,10 +59,10 @@ QString ScanOfUnlistableFolders() {
     };
     QStringList found;
     expect(WideFindFiles(found, tree.Abs(QStringLiteral("top")), AudioExtensions, true),
-           {tree.Abs(QStringLiteral("top/closed")) + QStringLiteral(" Permission denied")}, "sub-folder");
+           {closed + QStringLiteral(" Permission denied")}, "sub-folder");
     if (Relative(tree, found) != QStringList({"top/open/c.mp3", "top/a.mp3"})) wrong += found.join(u'|') + u'\n';
     expect(WideFindFiles(found, tree.Abs(QStringLiteral("top/closed")), AudioExtensions, true),
-           {tree.Abs(QStringLiteral("top/closed")) + QStringLiteral(" Permission denied")}, "folder");
+           {closed + QStringLiteral(" Permission denied")}, "folder");
     expect(WideFindFiles(found, tree.Abs(QStringLiteral("missing")), AudioExtensions, true),
            {tree.Abs(QStringLiteral("missing")) + QStringLiteral(" No such file or directory")}, "missing");
     expect(WideFindFiles(found, tree.Abs(QStringLiteral("top/a.mp3")), AudioExtensions, true),
@@ -71,6 +70,7 @@ QString ScanOfUnlistableFolders() {
     // Without recursion a closed sub-folder is not asked.
     expect(WideFindFiles(found, tree.Abs(QStringLiteral("top")), AudioExtensions, false), {}, "flat");
     if (found.size() != 3) wrong += found.join(u'|') + u'\n';
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return wrong;
 }
 
@@ -78,6 +78,7 @@ TEST(WideFindFiles, FoldersThatCannotBeListedAreReportedAndTheScanGoesOn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            BecomeNobodyIfRoot();
             const QString wrong = ScanOfUnlistableFolders();
             std::fputs(qPrintable(wrong), stderr);
             std::_Exit(wrong.isEmpty() ? 0 : 1);
