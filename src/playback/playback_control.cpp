@@ -51,7 +51,7 @@ void PlaybackControl::PlaySong(const QString& path) {
         ShowDuration();
         AudioPlayer->Play();
         Playing = true;
-        view_->ShowPlaying(true);
+        ShowPlaying(true);
         ErrorCount = 0;
         UpdateSongDisplay();
         recent_.Append({view_->StatusText(), real});
@@ -64,7 +64,11 @@ void PlaybackControl::PlaySong(const QString& path) {
     } catch (...) {
         failure = ErrorLogLines::FailedWithoutMessage(path);
     }
-    if (failure) SongFailed(*failure);
+    if (failure) {
+        // An engine whose start failed plays nothing.
+        ClosePlayer();
+        SongFailed(*failure);
+    }
 }
 
 void PlaybackControl::SongFailed(const QStringList& lines) {
@@ -72,14 +76,34 @@ void PlaybackControl::SongFailed(const QStringList& lines) {
     for (const QString& line : lines) view_->AppendLogLine(line);
     if (ErrorCount > 14) {
         view_->AppendLogLine(ErrorLogLines::Abort());
-        return;
+    } else {
+        weiterClick();
     }
-    weiterClick();
+    // The failed start freed the engine before and no other song started.
+    if (!AudioPlayer) ShowNothingPlays();
+}
+
+void PlaybackControl::ShowPlaying(bool playing) {
+    view_->ShowPlaying(playing);
+    PlayerChanged();
+}
+
+void PlaybackControl::ShowNothingPlays() {
+    Playing = false;
+    ShowPlaying(false);
+    view_->SetTimerActive(false);
+}
+
+void PlaybackControl::EndSongIfNoneFollowed(int engine) {
+    if (EnginesOpened != engine) return;
+    ClosePlayer();
+    ShowNothingPlays();
 }
 
 void PlaybackControl::OpenPlayer(const QString& real) {
     ClosePlayer();
     AudioPlayer = createEngine_(*this, DeviceIndex, real);
+    ++EnginesOpened;
     TimeFormatIsMediaTime = AudioPlayer->GetTimeFormat() == TimeFormatMediaTime;
     CanSeek = (AudioPlayer->Capabilities() & CanSeekAbsolute) != 0;
     // A new song keeps the repeat that the menu shows.
@@ -160,15 +184,22 @@ void PlaybackControl::zurueckClick() {
     if (AudioPlayer) NextPath = returnPath_;
     view_->SetTimerActive(true);
     ClosePlayer();
-    OpenPlayer(real);
-    ShowDuration();
-    AudioPlayer->Play();
+    try {
+        OpenPlayer(real);
+        ShowDuration();
+        AudioPlayer->Play();
+    } catch (...) {
+        // The error reaches the user; the song before is gone, so nothing plays.
+        ClosePlayer();
+        ShowNothingPlays();
+        throw;
+    }
     // The display and the file actions name the song that plays now.
     CurrentSongPath = real;
     view_->SetSongHint(real);
     UpdateSongDisplay();
     Playing = true;
-    view_->ShowPlaying(true);
+    ShowPlaying(true);
     recent_.RemoveLast();
     recent_.RebuildIfVisible();
 }
@@ -183,10 +214,10 @@ void PlaybackControl::BtPlayClick() {
         Playing = true;
         view_->SetTimerActive(true);
     } else if (!store_.ShownList().empty()) {
+        // Playing only when the song started.
         PlaySong(ShownRowPath(0));
-        Playing = true;
     }
-    view_->ShowPlaying(Playing);
+    ShowPlaying(Playing);
 }
 
 void PlaybackControl::mw1Click() {
@@ -196,15 +227,15 @@ void PlaybackControl::mw1Click() {
         view_->SetTimerActive(true);
     } else if (!store_.ShownList().empty() && IsExistingFile(ShownRowPath(0))) {
         PlaySong(ShownRowPath(0));
-        Playing = true;
     }
-    view_->ShowPlaying(true);
+    // "X" only when a song plays, also after a start that failed.
+    ShowPlaying(Playing);
 }
 
 void PlaybackControl::mw2Click() {
     if (AudioPlayer) AudioPlayer->Pause();
     Playing = false;
-    view_->ShowPlaying(false);
+    ShowPlaying(false);
     view_->SetTimerActive(false);
 }
 
@@ -249,14 +280,21 @@ void PlaybackControl::statusClick() {
     store_.StatusShowsSong = false;
 }
 
-void PlaybackControl::EndOfStream() { weiterClick(); }
+void PlaybackControl::EndOfStream() {
+    const int ended = EnginesOpened;
+    weiterClick();
+    EndSongIfNoneFollowed(ended);
+}
 
 void PlaybackControl::DurationChanged() {
     if (AudioPlayer) view_->ShowDurationText(TimeText(AudioPlayer->Duration()));
+    PlayerChanged();
 }
 
 void PlaybackControl::StreamFailed(const EcbAudioPlayError& error) {
+    const int broken = EnginesOpened;
     SongFailed(ErrorLogLines::FailedWithMessage(CurrentSongPath, error.Message()));
+    EndSongIfNoneFollowed(broken);
 }
 
 QString PlaybackControl::ShownRowPath(int row) const { return store_.ShownList()[row][SongField::path]; }

@@ -39,6 +39,11 @@ public:
     // Check marks of the menu items "Wiederholen" and "Zufällige Wiedergabe".
     bool Wiederholen = false;
     bool zufall = true;
+    // Engines opened so far: a song started again is a new start.
+    int EnginesOpened = 0;
+    // Told whenever what the desktop's media controls show may have changed:
+    // the song, its length, whether it plays.
+    std::function<void()> PlayerChanged = [] {};
 
     // Starts the song of a stored path; never raises.
     void PlaySong(const QString& path);
@@ -79,6 +84,14 @@ public:
 
 private:
     void SongFailed(const QStringList& lines);
+    // The play button, and whoever follows the player.
+    void ShowPlaying(bool playing);
+    // Playing, the button and the timer after a start failed or a song
+    // ended: nothing plays.
+    void ShowNothingPlays();
+    // The engine of start `engine` ended or broke. When no other engine
+    // took its place, it goes and nothing plays.
+    void EndSongIfNoneFollowed(int engine);
     QString ShownRowPath(int row) const;
     // The count text a status click shows. It totals the shown list, so in
     // search mode it tells the found songs' play time; SongStore::CountText,

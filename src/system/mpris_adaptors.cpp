@@ -13,6 +13,8 @@ void MprisRootAdaptor::Raise() { service_->Actions().raise(); }
 MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService* service) : QDBusAbstractAdaptor(service), service_(service) {}
 
 QString MprisPlayerAdaptor::PlaybackStatus() const { return service_->PlaybackStatusText(); }
+QVariantMap MprisPlayerAdaptor::Metadata() const { return service_->Actions().metadata(); }
+qlonglong MprisPlayerAdaptor::Position() const { return service_->Actions().position(); }
 
 void MprisPlayerAdaptor::Next() { service_->Actions().next(); }
 void MprisPlayerAdaptor::Previous() { service_->Actions().previous(); }

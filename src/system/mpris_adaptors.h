@@ -55,8 +55,8 @@ public:
     explicit MprisPlayerAdaptor(MprisService* service);
     QString PlaybackStatus() const;
     double Rate() const { return 1.0; }
-    QVariantMap Metadata() const { return {}; }
-    qlonglong Position() const { return 0; }
+    QVariantMap Metadata() const;
+    qlonglong Position() const;
     bool Yes() const { return true; }
     bool No() const { return false; }
 

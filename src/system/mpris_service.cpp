@@ -18,6 +18,7 @@ bool MprisService::Register(QDBusConnection connection) {
     }
     connection_ = connection;
     registered_ = true;
+    announcements_.Changes(ToldProperties());
     return true;
 }
 
@@ -30,11 +31,22 @@ QString MprisService::PlaybackStatusText() const {
     return QStringLiteral("Stopped");
 }
 
-void MprisService::PlaybackStatusChanged() {
-    if (!registered_) return;
+QVariantMap MprisService::ToldProperties() const {
+    return {{QStringLiteral("PlaybackStatus"), PlaybackStatusText()}, {QStringLiteral("Metadata"), actions_.metadata()}};
+}
+
+void MprisService::PlayerChanged() {
+    if (!registered_ || changesDue_) return;
+    changesDue_ = true;
+    QMetaObject::invokeMethod(this, &MprisService::TellChanges, Qt::QueuedConnection);
+}
+
+void MprisService::TellChanges() {
+    changesDue_ = false;
+    const QVariantMap changes = announcements_.Changes(ToldProperties());
+    if (changes.isEmpty()) return;
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
                                                      QStringLiteral("PropertiesChanged"));
-    signal << QStringLiteral("org.mpris.MediaPlayer2.Player") << QVariantMap{{QStringLiteral("PlaybackStatus"), PlaybackStatusText()}}
-           << QStringList();
+    signal << QStringLiteral("org.mpris.MediaPlayer2.Player") << changes << QStringList();
     connection_.send(signal);
 }

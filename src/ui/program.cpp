@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "playback/audio_play.h"
+#include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
@@ -42,6 +43,7 @@ void Program::ConnectMpris() {
     const auto run = [this](void (PlaybackControl::*command)()) {
         return [this, command] { ShowingErrors(prog_.get(), [this, command] { (playback_.*command)(); }); };
     };
+    const auto nowPlaying = std::make_shared<MprisNowPlaying>(playback_, store_);
     mpris_ = std::make_unique<MprisService>(MprisActions{
         run(&PlaybackControl::weiterClick),
         run(&PlaybackControl::zurueckClick),
@@ -52,9 +54,11 @@ void Program::ConnectMpris() {
             prog_->raise();
             prog_->activateWindow();
         },
-        [this] { return playback_.Playing ? MprisStatus::Playing : playback_.AudioPlayer ? MprisStatus::Paused : MprisStatus::Stopped; },
+        [nowPlaying] { return nowPlaying->Status(); },
+        [nowPlaying] { return nowPlaying->Metadata(); },
+        [nowPlaying] { return nowPlaying->PositionMicroseconds(); },
     });
-    QObject::connect(&prog_->Player(), &PlayerPanel::PlayingShown, mpris_.get(), &MprisService::PlaybackStatusChanged);
+    playback_.PlayerChanged = [this] { mpris_->PlayerChanged(); };
     mpris_->Register(QDBusConnection::sessionBus());
 }
 

@@ -2,23 +2,21 @@
 #include "playback/playback_control.h"
 #include "playback/recent_songs.h"
 #include "playback/scripted_engine.h"
+#include "playback/scripted_playback.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A store of rows whose files exist (empty, named "Artist - Title.mp3") or
 // not, driven by a playback control over scripted engines.
-class PlaybackControlTest : public ::testing::Test {
+class PlaybackControlTest : public ::testing::Test, protected ScriptedPlayback {
 protected:
-    PlaybackControlTest() : control(store, recent, script.Factory()) {
-        Language::SetCode(QStringLiteral("en"));
-        store.SetView(&view);
-        control.SetView(&view);
-        control.zufall = false;
-    }
+    PlaybackControlTest() { Language::SetCode(QStringLiteral("en")); }
     ~PlaybackControlTest() override { Language::SetCode(QStringLiteral("en")); }
 
     QString AddSong(const QString& name) {
@@ -32,13 +30,6 @@ protected:
         store.SongList.push_back(song);
     }
     QString Playing() const { return script.live ? script.live->File() : QString(); }
-
-    TempTree tree;
-    EngineScript script;
-    RecordingView view;
-    SongStore store;
-    RecentSongs recent;
-    PlaybackControl control;
 };
 
 TEST_F(PlaybackControlTest, NextSongFollowsTheRowsAndWrapsAfterTheLast) {
@@ -478,6 +469,109 @@ TEST_F(PlaybackControlTest, RowActionsResolveThePathFirst) {
     control.p1Click(-1);
     control.lvDblClick(5);
     EXPECT_EQ(script.created.size(), 1);
+}
+
+// After the last start failed, or a song ended or broke with no other to
+// follow, nothing plays: the flag, the button and the timer say so, and no
+// engine is left.
+TEST_F(PlaybackControlTest, NothingPlaysOnceNoSongFollowsAFailureOrAnEnd) {
+    const auto startSongBeforeMissingRows = [this](int missing) {
+        const QString song = AddSong(QStringLiteral("A - 1.mp3"));
+        for (int i = 0; i < missing; ++i) AddRow(tree.Abs(QStringLiteral("missing%1.mp3").arg(i)));
+        control.lvDblClick(0);
+        return song;
+    };
+    const auto refuseRows = [this](int count) {
+        for (int i = 0; i < count; ++i) script.refused[AddSong(QStringLiteral("refused%1.mp3").arg(i))] = QStringLiteral("broken");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"play button, every row refused", [&] { refuseRows(2); control.BtPlayClick(); }},
+        {"Play, every row refused", [&] { refuseRows(2); control.mw1Click(); }},
+        {"a refused row chosen while a song plays, every row refused",
+         [&] {
+             script.refused[startSongBeforeMissingRows(0)] = QStringLiteral("broken");
+             refuseRows(2);
+             control.lvDblClick(1);
+         }},
+        {"song ended, 15 missing rows after it", [&] { startSongBeforeMissingRows(15); script.live->FinishStream(); }},
+        {"song broke, 14 missing rows after it",
+         [&] {
+             startSongBeforeMissingRows(14);
+             control.StreamFailed(EcbAudioPlayError(QStringLiteral("broken"), 1));
+         }},
+        {"song ended, the search found nothing",
+         [&] {
+             startSongBeforeMissingRows(0);
+             store.SearchMode = true;
+             script.live->FinishStream();
+         }},
+        {"step back to a song refused now",
+         [&] {
+             script.refused[startSongBeforeMissingRows(0)] = QStringLiteral("broken");
+             EXPECT_THROW(control.zurueckClick(), EcbAudioPlayError);
+         }},
+    };
+    for (const Case& test : cases) {
+        store.SongList.clear();
+        store.SearchMode = false;
+        script.refused.clear();
+        recent.Clear();
+        control.ErrorCount = 0;
+        test.run();
+        EXPECT_EQ(script.live, nullptr) << test.what;
+        EXPECT_FALSE(control.Playing) << test.what;
+        EXPECT_EQ(view.button, u">") << test.what;
+        EXPECT_FALSE(view.timer) << test.what;
+    }
+}
+
+TEST_F(PlaybackControlTest, AMissingRowChosenWhileASongPlaysLeavesItPlaying) {
+    const QString a = AddSong(QStringLiteral("A - 1.mp3"));
+    for (int i = 0; i < 16; ++i) AddRow(tree.Abs(QStringLiteral("missing%1.mp3").arg(i)));
+    control.lvDblClick(0);
+    control.lvDblClick(1);
+    EXPECT_EQ(view.log.last(), u"> Automatic Abord.");
+    EXPECT_EQ(Playing(), a);
+    EXPECT_TRUE(control.Playing);
+    EXPECT_EQ(view.button, u"X");
+}
+
+TEST_F(PlaybackControlTest, WhoFollowsThePlayerHearsOfEveryStartPauseAndLength) {
+    AddSong(QStringLiteral("A - 1.mp3"));
+    AddSong(QStringLiteral("B - 2.mp3"));
+    int told = 0;
+    control.PlayerChanged = [&told] { ++told; };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"start", [&] { control.lvDblClick(0); }},
+        {"next", [&] { control.weiterClick(); }},
+        {"pause", [&] { control.BtPlayClick(); }},
+        {"resume", [&] { control.BtPlayClick(); }},
+        {"stop", [&] { control.mw2Click(); }},
+        {"play", [&] { control.mw1Click(); }},
+        {"a length known later", [&] { control.DurationChanged(); }},
+        {"step back", [&] { control.zurueckClick(); }},
+        {"end with nothing to follow",
+         [&] {
+             control.ForgetNextSong();
+             store.SearchMode = true;
+             script.live->FinishStream();
+         }},
+    };
+    for (const Step& step : steps) {
+        const int before = told;
+        step.run();
+        EXPECT_GT(told, before) << step.what;
+    }
+    // The same song again after the step back is a start of its own.
+    EXPECT_EQ(control.EnginesOpened, 3);
 }
 
 TEST_F(PlaybackControlTest, AStreamThatBreaksWhilePlayingIsLoggedAndSkipped) {

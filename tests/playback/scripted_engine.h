@@ -66,6 +66,11 @@ public:
         }
         owner_.EndOfStream();
     }
+    // What the real engine does when it learns the length while playing.
+    void ChangeDuration(int64_t duration) {
+        setup_.duration = duration;
+        owner_.DurationChanged();
+    }
 
     const QString& File() const { return file_; }
     int state = 0;

@@ -1,13 +1,21 @@
+#include "playback/scripted_playback.h"
+#include "system/mpris_metadata.h"
+#include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
+#include "text/file_name_bytes.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -34,17 +42,52 @@ private:
     QString address_;
 };
 
-// Counts the player's property change signals.
+// The player answers from this thread's event loop, so every call goes out
+// without waiting and the test spins the loop.
+QDBusPendingCall Call(QDBusConnection& desktop, const char* interface, const char* method, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(MprisService::ServiceName), QString::fromLatin1(MprisService::ObjectPath),
+                                                          QString::fromLatin1(interface), QString::fromLatin1(method));
+    message.setArguments(arguments);
+    return desktop.asyncCall(message);
+}
+
+// A property of the player as the desktop reads it; invalid when the call fails.
+QVariant PlayerProperty(QDBusConnection& desktop, const char* name) {
+    QDBusPendingCall pending =
+        Call(desktop, "org.freedesktop.DBus.Properties", "Get", {QStringLiteral("org.mpris.MediaPlayer2.Player"), QString::fromLatin1(name)});
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 5000)) return {};
+    const QDBusReply<QDBusVariant> reply = pending.reply();
+    if (!reply.isValid()) {
+        ADD_FAILURE() << name << ": " << reply.error().message().toStdString();
+        return {};
+    }
+    return reply.value().variant();
+}
+
+// A map inside a variant arrives from the bus still marshalled.
+QVariantMap MapOf(const QVariant& value) {
+    return value.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(value.value<QDBusArgument>()) : value.toMap();
+}
+
+// Collects the player's property change signals.
 class SignalCounter : public QObject {
     Q_OBJECT
 public:
     int count = 0;
     QVariantMap changed;
 
+    bool Listen(QDBusConnection& desktop) {
+        return desktop.connect(QString(), QString::fromLatin1(MprisService::ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+                               QStringLiteral("PropertiesChanged"), this, SLOT(Changed(QString, QVariantMap, QStringList)));
+    }
+
 public Q_SLOTS:
     void Changed(const QString&, const QVariantMap& properties, const QStringList&) {
         ++count;
         changed = properties;
+        if (changed.contains(QStringLiteral("Metadata"))) {
+            changed.insert(QStringLiteral("Metadata"), MapOf(changed.value(QStringLiteral("Metadata"))));
+        }
     }
 };
 
@@ -60,44 +103,124 @@ TEST(MprisService, TheDesktopsMediaCommandsReachThePlayer) {
         [&] { calls.append(QStringLiteral("mw1Click")); },
         [&] { calls.append(QStringLiteral("raise")); },
         [&] { return status; },
+        [] { return QVariantMap(); },
+        [] { return qlonglong(0); },
     });
     ASSERT_TRUE(service.Register(bus.Connect(QStringLiteral("player"))));
 
     QDBusConnection desktop = bus.Connect(QStringLiteral("desktop"));
-    // The player answers from this thread's event loop, so every call goes
-    // out without waiting and the test spins the loop.
-    const auto call = [&desktop](const char* interface, const char* method, const QVariantList& arguments = {}) {
-        QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(MprisService::ServiceName),
-                                                              QString::fromLatin1(MprisService::ObjectPath),
-                                                              QString::fromLatin1(interface), QString::fromLatin1(method));
-        message.setArguments(arguments);
-        return desktop.asyncCall(message);
-    };
-    for (const char* method : {"Next", "Previous", "Stop", "PlayPause", "Play", "Pause"}) call("org.mpris.MediaPlayer2.Player", method);
-    call("org.mpris.MediaPlayer2", "Raise");
+    for (const char* method : {"Next", "Previous", "Stop", "PlayPause", "Play", "Pause"}) Call(desktop, "org.mpris.MediaPlayer2.Player", method);
+    Call(desktop, "org.mpris.MediaPlayer2", "Raise");
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 7; }, 5000));
     EXPECT_EQ(calls, (QStringList{"weiterClick", "zurueckClick", "mw2Click", "mw1Click", "mw1Click", "mw2Click", "raise"}));
 
     SignalCounter counter;
-    ASSERT_TRUE(desktop.connect(QString(), QString::fromLatin1(MprisService::ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
-                                QStringLiteral("PropertiesChanged"), &counter, SLOT(Changed(QString, QVariantMap, QStringList))));
+    ASSERT_TRUE(counter.Listen(desktop));
     status = MprisStatus::Playing;
-    QDBusPendingCall pending =
-        call("org.freedesktop.DBus.Properties", "Get", {QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("PlaybackStatus")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 5000));
-    QDBusReply<QDBusVariant> reply = pending.reply();
-    ASSERT_TRUE(reply.isValid()) << reply.error().message().toStdString();
-    EXPECT_EQ(reply.value().variant().toString(), u"Playing");
+    EXPECT_EQ(PlayerProperty(desktop, "PlaybackStatus").toString(), u"Playing");
 
-    service.PlaybackStatusChanged();
+    service.PlayerChanged();
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.count == 1; }, 5000));
     EXPECT_EQ(counter.changed.value(QStringLiteral("PlaybackStatus")).toString(), u"Playing");
+}
+
+// Playback control over scripted engines, told to the desktop as the program
+// wires it: one change per song change or state change, with the song's row.
+TEST(MprisService, TheSongAndWhatThePlayerDoesReachTheDesktop) {
+    PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "dbus-daemon is not installed";
+    ScriptedPlayback playback;
+    EngineScript& script = playback.script;
+    SongStore& store = playback.store;
+    PlaybackControl& control = playback.control;
+    for (const char* name : {"broken", "A", "B"}) {
+        TWideSong song;
+        song[SongField::artist] = QString::fromLatin1(name) + QStringLiteral(" artist");
+        song[SongField::title] = QString::fromLatin1(name) + QStringLiteral(" title");
+        song[SongField::path] = playback.tree.Write(QString::fromLatin1(name) + QStringLiteral(".mp3"));
+        store.SongList.push_back(song);
+    }
+    script.refused[store.SongList[0][SongField::path]] = QStringLiteral("broken");
+    MprisNowPlaying nowPlaying(control, store);
+    MprisService service(MprisActions{
+        [] {}, [] {}, [] {}, [] {}, [] {},
+        [&] { return nowPlaying.Status(); },
+        [&] { return nowPlaying.Metadata(); },
+        [&] { return nowPlaying.PositionMicroseconds(); },
+    });
+    control.PlayerChanged = [&service] { service.PlayerChanged(); };
+    ASSERT_TRUE(service.Register(bus.Connect(QStringLiteral("player"))));
+    QDBusConnection desktop = bus.Connect(QStringLiteral("desktop"));
+    SignalCounter counter;
+    ASSERT_TRUE(counter.Listen(desktop));
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        QStringList changed;
+        QString status;
+        QString title;  // of the Metadata told, if told
+    };
+    const Step steps[] = {
+        // The failed start before is no change of its own.
+        {"a broken row, then the next one", [&] { control.lvDblClick(0); }, {"Metadata", "PlaybackStatus"}, "Playing", "A title"},
+        {"stop", [&] { control.mw2Click(); }, {"PlaybackStatus"}, "Paused", {}},
+        {"next song", [&] { control.weiterClick(); }, {"Metadata", "PlaybackStatus"}, "Playing", "B title"},
+        {"the same song again", [&] { control.zurueckClick(); }, {"Metadata"}, "Playing", "B title"},
+        {"a length known later",
+         [&] { script.live->ChangeDuration(9 * UnitsPerSecond); }, {"Metadata"}, "Playing", "B title"},
+        {"every song refused",
+         [&] {
+             for (const TWideSong& song : store.SongList) script.refused[song[SongField::path]] = QStringLiteral("broken");
+             control.weiterClick();
+         },
+         {"Metadata", "PlaybackStatus"}, "Stopped", {}},
+    };
+    for (const Step& step : steps) {
+        const int before = counter.count;
+        step.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.count == before + 1; }, 5000)) << step.what;
+        EXPECT_EQ(counter.changed.keys(), step.changed) << step.what;
+        EXPECT_EQ(counter.changed.value(QStringLiteral("PlaybackStatus"), step.status).toString(), step.status) << step.what;
+        EXPECT_EQ(counter.changed.value(QStringLiteral("Metadata")).toMap().value(QStringLiteral("xesam:title")).toString(), step.title) << step.what;
+        EXPECT_EQ(PlayerProperty(desktop, "PlaybackStatus").toString(), step.status) << step.what;
+    }
+    EXPECT_TRUE(counter.changed.value(QStringLiteral("Metadata")).toMap().isEmpty());
+}
+
+// The values as they cross the bus: the types applets read, the position
+// from the engine.
+TEST(MprisService, TheDesktopReadsTheSongAndThePosition) {
+    PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "dbus-daemon is not installed";
+    qlonglong position = 1'234'567;
+    const QVariantMap song = MprisMetadata({3, QStringLiteral("Artist"), QStringLiteral("Title"), QStringLiteral("Album"),
+                                            FileNameBytes::Decode("/m/caf\xE9.mp3"), 205'120'000});
+    MprisService service(MprisActions{
+        [] {}, [] {}, [] {}, [] {}, [] {},
+        [] { return MprisStatus::Playing; },
+        [&song] { return song; },
+        [&position] { return position; },
+    });
+    ASSERT_TRUE(service.Register(bus.Connect(QStringLiteral("player"))));
+    QDBusConnection desktop = bus.Connect(QStringLiteral("desktop"));
+
+    EXPECT_EQ(PlayerProperty(desktop, "Position"), QVariant(qlonglong(1'234'567)));
+    const QVariantMap told = MapOf(PlayerProperty(desktop, "Metadata"));
+    EXPECT_EQ(told.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>(), song.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>());
+    EXPECT_EQ(told.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{QStringLiteral("Artist")});
+    EXPECT_EQ(told.value(QStringLiteral("mpris:length")).metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(told.value(QStringLiteral("mpris:length")).toLongLong(), 205'120'000);
+    EXPECT_EQ(told.value(QStringLiteral("xesam:url")).toString(), u"file:///m/caf%E9.mp3");
+    EXPECT_EQ(told.value(QStringLiteral("xesam:title")).toString(), u"Title");
+    EXPECT_EQ(told.value(QStringLiteral("xesam:album")).toString(), u"Album");
 }
 
 TEST(MprisService, ASecondPlayerCannotTakeTheName) {
     PrivateBus bus;
     if (!bus.Running()) GTEST_SKIP() << "dbus-daemon is not installed";
-    const MprisActions none{[] {}, [] {}, [] {}, [] {}, [] {}, [] { return MprisStatus::Stopped; }};
+    const MprisActions none{[] {}, [] {}, [] {}, [] {}, [] {}, [] { return MprisStatus::Stopped; }, [] { return QVariantMap(); },
+                            [] { return qlonglong(0); }};
     MprisService first(none);
     MprisService second(none);
     EXPECT_TRUE(first.Register(bus.Connect(QStringLiteral("player"))));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "library/song.h"
+#include "system/mpris_service.h"
+
+#include <QVariantMap>
+
+#include <cstdint>
+
+class PlaybackControl;
+class SongStore;
+
+// What the player does, told as the desktop's media controls ask it: from
+// playback control, and for the song's texts from the row it was started
+// from.
+class MprisNowPlaying {
+public:
+    MprisNowPlaying(PlaybackControl& playback, const SongStore& store);
+
+    // Stopped without an engine (nothing started, or the last start failed).
+    MprisStatus Status() const;
+    // Empty without an engine.
+    QVariantMap Metadata();
+    int64_t PositionMicroseconds() const;
+
+private:
+    PlaybackControl& playback_;
+    const SongStore& store_;
+    // The row of the song last told, looked up once per start.
+    int rowStart_ = -1;
+    QString rowPath_;
+    TWideSong row_;
+};
