@@ -1,6 +1,6 @@
 #include "cli/cli_playlist_io.h"
 
-#include "base/parallel_for.h"
+#include "base/parallel_parts.h"
 #include "cli/cli_parser.h"
 #include "cli/console.h"
 #include "library/playlist_file.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t RowsPerPart = 20'000;
+constexpr size_t MinimumRowsPerPart = 20'000;
 
 }  // namespace
 
@@ -27,11 +27,12 @@ int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
         // A million rows are encoded in parts side by side, then written in order.
-        std::vector<QByteArray> parts(ParallelParts(rows.size(), RowsPerPart));
-        ParallelFor(rows.size(), RowsPerPart, [&](size_t part, size_t begin, size_t end) {
-            parts[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
+        const size_t parts = ParallelParts(rows.size(), MinimumRowsPerPart);
+        std::vector<QByteArray> bytesOfPart(parts);
+        ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
+            bytesOfPart[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
         });
-        for (const QByteArray& part : parts) Console::OutBytes(part);
+        for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
         return Console::OutWritten() ? 0 : 1;
     }
     QString error;

@@ -1,7 +1,8 @@
 #include "library/playlist_reader.h"
 
+#include "base/parallel_parts.h"
 #include "base/prefault.h"
-#include "library/playlist_chunks.h"
+#include "library/playlist_parts.h"
 #include "library/song_store.h"
 #include "library/text_block.h"
 #include "text/text_codecs.h"
@@ -28,7 +29,11 @@ namespace {
 
 using TextCodecs::DecodeResult;
 
-struct Chunk {
+// One thread commits the rows of every part: more than eight decoding keep
+// it no busier, and each holds its parts in memory meanwhile.
+constexpr size_t MaximumDecodingParts = 8;
+
+struct Part {
     QByteArray bytes;
     qsizetype byteCount = 0;
     TWideSongArray rows;
@@ -37,9 +42,9 @@ struct Chunk {
     bool outOfMemory = false;  // on a helper thread; thrown again where it is committed
 };
 
-// Texts that repeat within a piece (the rows of one album follow each other)
+// Texts that repeat within a part (the rows of one album follow each other)
 // are made once there, which spares the store most of its own sharing work.
-class PieceTexts {
+class PartTexts {
 public:
     QString Shared(QStringView text) {
         if (text.isEmpty()) return {};
@@ -56,55 +61,55 @@ private:
 
 constexpr std::array<SongField, 6> RepeatedFields = {artist, length, album, track, year, genre};
 
-void DecodeChunk(Chunk& chunk, int encoding, PlaylistLineBreaks breaks, QString& text) {
+void DecodePart(Part& part, int encoding, PlaylistLineBreaks breaks, QString& text) {
     text.resize(0);
-    chunk.result = TextCodecs::AppendDecoded(text, chunk.bytes, encoding);
-    chunk.bytes = QByteArray();
-    if (chunk.result != DecodeResult::Ok) return;
+    part.result = TextCodecs::AppendDecoded(text, part.bytes, encoding);
+    part.bytes = QByteArray();
+    if (part.result != DecodeResult::Ok) return;
     // One row per line at most: room for them all at once spares the growth.
     const QStringView decoded(text);
-    chunk.rows.reserve(size_t(std::max(decoded.count(u'\r'), decoded.count(u'\n'))) + 1);
-    PieceTexts shared;
-    // Titles and paths hardly ever repeat: the piece keeps them in one block.
+    part.rows.reserve(size_t(std::max(decoded.count(u'\r'), decoded.count(u'\n'))) + 1);
+    PartTexts shared;
+    // Titles and paths hardly ever repeat: the part keeps them in one block.
     std::vector<std::array<QStringView, 2>> ownTexts;
-    ownTexts.reserve(chunk.rows.capacity());
+    ownTexts.reserve(part.rows.capacity());
     qsizetype ownUnits = 0;
     ForEachPlaylistLine(text, breaks, [&](QStringView line) {
         std::array<QStringView, SongFieldCount> fields;
         if (!PlaylistLineFields(line, fields)) return;
-        TWideSong& song = chunk.rows.emplace_back();
+        TWideSong& song = part.rows.emplace_back();
         for (const SongField field : RepeatedFields) song[field] = shared.Shared(fields[field]);
         ownTexts.push_back({fields[title], fields[path]});
         ownUnits += fields[title].size() + fields[path].size() + 2;
     });
-    // A piece that is mostly one long title or path (a line of hundreds of
+    // A part that is mostly one long title or path (a line of hundreds of
     // megabytes) keeps its decoded text instead of a copy beside it.
     if (ownUnits > text.size() / 8 * 7) {
         TextBlock block(std::move(text));
         for (size_t row = 0; row < ownTexts.size(); ++row) {
-            chunk.rows[row][title] = block.Share(ownTexts[row][0]);
-            chunk.rows[row][path] = block.Share(ownTexts[row][1]);
+            part.rows[row][title] = block.Share(ownTexts[row][0]);
+            part.rows[row][path] = block.Share(ownTexts[row][1]);
         }
         return;
     }
     TextBlock block(ownUnits);
     for (size_t row = 0; row < ownTexts.size(); ++row) {
-        chunk.rows[row][title] = block.Add(ownTexts[row][0]);
-        chunk.rows[row][path] = block.Add(ownTexts[row][1]);
+        part.rows[row][title] = block.Add(ownTexts[row][0]);
+        part.rows[row][path] = block.Add(ownTexts[row][1]);
     }
 }
 
-// Decodes pieces on helper threads and hands each to `commit`, in the order
+// Decodes parts on helper threads and hands each to `commit`, in the order
 // they came in, on the thread that submits them. Without helpers, Submit
 // does both at once.
-class ChunkPipeline {
+class PartPipeline {
 public:
-    ChunkPipeline(int threads, int encoding, PlaylistLineBreaks breaks, std::function<void(Chunk&)> commit)
+    PartPipeline(int threads, int encoding, PlaylistLineBreaks breaks, std::function<void(Part&)> commit)
         : encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
     }
 
-    ~ChunkPipeline() {
+    ~PartPipeline() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -113,26 +118,26 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    // Commits the oldest pieces while too many are on their way.
+    // Commits the oldest parts while too many are on their way.
     void Submit(QByteArray bytes) {
-        auto chunk = std::make_unique<Chunk>();
-        chunk->byteCount = bytes.size();
-        chunk->bytes = std::move(bytes);
+        auto part = std::make_unique<Part>();
+        part->byteCount = bytes.size();
+        part->bytes = std::move(bytes);
         if (threads_.empty()) {
-            DecodeChunk(*chunk, encoding_, breaks_, text_);
-            commit_(*chunk);
+            DecodePart(*part, encoding_, breaks_, text_);
+            commit_(*part);
             return;
         }
         {
             const std::lock_guard lock(mutex_);
-            waiting_.push_back(chunk.get());
+            waiting_.push_back(part.get());
         }
-        inOrder_.push_back(std::move(chunk));
+        inOrder_.push_back(std::move(part));
         work_.notify_one();
         while (inOrder_.size() >= maxInFlight_) CommitOldest();
     }
 
-    // Commits every piece handed in.
+    // Commits every part handed in.
     void Finish() {
         while (!inOrder_.empty()) CommitOldest();
     }
@@ -148,24 +153,24 @@ private:
     }
 
     void Work() {
-        QString text;  // reused, so each piece does not allocate its own
+        QString text;  // reused, so each part does not allocate its own
         for (;;) {
-            Chunk* chunk = nullptr;
+            Part* part = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
                 if (stopping_) return;
-                chunk = waiting_.front();
+                part = waiting_.front();
                 waiting_.pop_front();
             }
             try {
-                DecodeChunk(*chunk, encoding_, breaks_, text);
+                DecodePart(*part, encoding_, breaks_, text);
             } catch (const std::bad_alloc&) {
-                chunk->outOfMemory = true;
+                part->outOfMemory = true;
             }
             {
                 const std::lock_guard lock(mutex_);
-                chunk->decoded = true;
+                part->decoded = true;
             }
             decoded_.notify_all();
         }
@@ -173,14 +178,14 @@ private:
 
     const int encoding_;
     const PlaylistLineBreaks breaks_;
-    const std::function<void(Chunk&)> commit_;
+    const std::function<void(Part&)> commit_;
     const size_t maxInFlight_;
     QString text_;
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable decoded_;
-    std::deque<std::unique_ptr<Chunk>> inOrder_;  // touched by the submitting thread only
-    std::deque<Chunk*> waiting_;
+    std::deque<std::unique_ptr<Part>> inOrder_;  // touched by the submitting thread only
+    std::deque<Part*> waiting_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -196,16 +201,10 @@ bool ReadMore(QIODevice& device, QByteArray& pending, qsizetype count, bool& atE
     return true;
 }
 
-int HelperThreads(const PlaylistChunking& chunking, qint64 size) {
-    if (size <= 2 * chunking.chunkBytes) return 0;
-    if (chunking.threads > 0) return chunking.threads;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
-
-// Room for the rows still to come, judged from the first piece's share of
+// Room for the rows still to come, judged from the first part's share of
 // the file; the list still grows by half at least, so many small loads stay
-// cheap. The new room is made present by helpers while the pieces decode.
-void ReserveRows(TWideSongArray& list, const Chunk& first, qint64 fileSize, ParallelPrefault& prefault, int threads) {
+// cheap. The new room is made present by helpers while the parts decode.
+void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize, ParallelPrefault& prefault, int threads) {
     if (first.byteCount <= 0 || fileSize <= first.byteCount) return;
     const double expected = double(first.rows.size()) * double(fileSize) / double(first.byteCount) * 1.02;
     const size_t needed = list.size() + static_cast<size_t>(expected) + 16;
@@ -214,12 +213,12 @@ void ReserveRows(TWideSongArray& list, const Chunk& first, qint64 fileSize, Para
     prefault.Start(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong), threads);
 }
 
-// Appends a piece's rows through AppendSong. Each text the piece made once
+// Appends a part's rows through AppendSong. Each text the part made once
 // is matched with the store's shared copy the first time it comes; later
-// rows take that copy by the address of the piece's text, so the store
+// rows take that copy by the address of the part's text, so the store
 // finds its texts shared already and reads no text twice.
 void CommitRows(SongStore& store, TWideSongArray& rows) {
-    // The piece's texts stay alive while any row of it holds them, so an
+    // The part's texts stay alive while any row of it holds them, so an
     // address here never stands for two texts.
     QHash<const QChar*, QString> storeCopies;
     for (TWideSong& song : rows) {
@@ -242,12 +241,11 @@ void CommitRows(SongStore& store, TWideSongArray& rows) {
     }
 }
 
-PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks,
-                              const PlaylistChunking& chunking) {
-    const qsizetype chunkBytes = std::max<qsizetype>(chunking.chunkBytes, 1);
+PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks, qsizetype partBytes) {
+    partBytes = std::max<qsizetype>(partBytes, 1);
     QByteArray pending;
     bool atEnd = false;
-    if (!ReadMore(device, pending, std::max<qsizetype>(chunkBytes, 8), atEnd)) return PlaylistReadResult::ReadFailed;
+    if (!ReadMore(device, pending, std::max<qsizetype>(partBytes, 8), atEnd)) return PlaylistReadResult::ReadFailed;
     const qint64 fileSize = std::max<qint64>(device.size(), pending.size());
     const int encoding = DetectEncodingOfBytes(pending, fileSize);
     pending.remove(0, std::min<qsizetype>(MarkerLength(encoding), pending.size()));
@@ -258,49 +256,52 @@ PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineB
     bool brokenUtf8 = false;  // makes the whole text empty: no row at all
     bool reserved = false;
     bool failed = false;
-    const int threads = HelperThreads(chunking, fileSize);
+    // Parts decode side by side on helper threads while this one reads and
+    // commits; a single part decodes here.
+    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
+    const int threads = parts > 1 ? int(parts) : 0;
     ParallelPrefault prefault;  // outlives the pipeline, which fills the room it prepares
-    ChunkPipeline pipeline(threads, encoding, breaks, [&](Chunk& chunk) {
+    PartPipeline pipeline(threads, encoding, breaks, [&](Part& part) {
         if (failed) return;
-        if (chunk.outOfMemory) throw std::bad_alloc();
-        if (chunk.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
-        if (chunk.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
-        if (chunk.result != DecodeResult::Ok) {
+        if (part.outOfMemory) throw std::bad_alloc();
+        if (part.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
+        if (part.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
+        if (part.result != DecodeResult::Ok) {
             failed = true;
             return;
         }
-        if (!reserved) ReserveRows(list, chunk, fileSize, prefault, threads);
+        if (!reserved) ReserveRows(list, part, fileSize, prefault, threads);
         reserved = true;
-        CommitRows(store, chunk.rows);
+        CommitRows(store, part.rows);
     });
 
     // A cut is looked for near the end of what was read, so that little is
-    // carried over into the next piece; long lines make it look further on.
+    // carried over into the next part; long lines make it look further on.
     constexpr qsizetype NearEnd = 1 << 14;
     qsizetype searchFrom = -1;
     bool readFailed = false;
     while ((!atEnd || !pending.isEmpty()) && !failed && !readFailed) {
-        if (!atEnd && pending.size() < chunkBytes) {
-            readFailed = !ReadMore(device, pending, chunkBytes - pending.size(), atEnd);
+        if (!atEnd && pending.size() < partBytes) {
+            readFailed = !ReadMore(device, pending, partBytes - pending.size(), atEnd);
             continue;
         }
         if (searchFrom < 0) searchFrom = std::max<qsizetype>(1, pending.size() - NearEnd);
-        const qsizetype cut = atEnd ? pending.size() : NextChunkStart(pending, searchFrom, encoding, breaks);
+        const qsizetype cut = atEnd ? pending.size() : NextPartStart(pending, searchFrom, encoding, breaks);
         if (cut < 0) {
             // No cut yet: read on, searching again from a little before the end.
             searchFrom = std::max<qsizetype>(1, pending.size() - 16);
-            readFailed = !ReadMore(device, pending, chunkBytes, atEnd);
+            readFailed = !ReadMore(device, pending, partBytes, atEnd);
             continue;
         }
-        QByteArray piece = std::move(pending);
-        pending = QByteArray(piece.constData() + cut, piece.size() - cut);
-        piece.truncate(cut);
-        pipeline.Submit(std::move(piece));
+        QByteArray part = std::move(pending);
+        pending = QByteArray(part.constData() + cut, part.size() - cut);
+        part.truncate(cut);
+        pipeline.Submit(std::move(part));
         searchFrom = -1;
     }
     pipeline.Finish();
 #ifdef __GLIBC__
-    // The helpers' scratch memory (decoded text, piece rows) goes back to the system.
+    // The helpers' scratch memory (decoded text, part rows) goes back to the system.
     if (threads > 0) malloc_trim(0);
 #endif
     if (readFailed) outcome = PlaylistReadResult::ReadFailed;
@@ -311,10 +312,10 @@ PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineB
 }  // namespace
 
 PlaylistReadResult AppendPlaylistRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks,
-                                      const PlaylistChunking& chunking) {
+                                      qsizetype partBytes) {
     const size_t rowsBefore = store.SongList.size();
     try {
-        return AppendRows(store, device, breaks, chunking);
+        return AppendRows(store, device, breaks, partBytes);
     } catch (const std::bad_alloc&) {
         store.SongList.resize(rowsBefore);
         return PlaylistReadResult::TooLarge;

@@ -6,14 +6,11 @@
 
 class SongStore;
 
-// How a playlist's bytes are shared out: pieces of about `chunkBytes`
-// decoded and cut into rows by `threads` helper threads (0: one per core, up
-// to eight), appended in file order. Small files are read on the calling
-// thread alone.
-struct PlaylistChunking {
-    qsizetype chunkBytes = qsizetype(1) << 20;
-    int threads = 0;
-};
+// A playlist's bytes are shared out in parts of about this size, decoded and
+// cut into rows by as many helper threads as ParallelParts gives for the
+// file's size (eight at most), and appended in file order. A file of fewer
+// than two parts is read on the calling thread alone.
+constexpr qsizetype PlaylistPartBytes = qsizetype(1) << 20;
 
 enum class PlaylistReadResult { Ok, ReadFailed, InvalidUtf7, TooLarge };
 
@@ -22,4 +19,4 @@ enum class PlaylistReadResult { Ok, ReadFailed, InvalidUtf7, TooLarge };
 // never held whole. On a failure the list is left as it was; memory that
 // runs out is TooLarge.
 PlaylistReadResult AppendPlaylistRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks,
-                                      const PlaylistChunking& chunking = {});
+                                      qsizetype partBytes = PlaylistPartBytes);
