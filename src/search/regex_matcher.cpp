@@ -43,17 +43,21 @@ QString SearchRegex::Expression(const TSearchCriteria& criteria, const QString& 
     return expression;
 }
 
-SearchRegex::SearchRegex(const TSearchCriteria& criteria, const QString& searchText, Engine engine) {
-    const QString expression = WithLineAnchors(Expression(criteria, searchText));
+pcre2_code_16* SearchRegex::Compile(const QString& expression, int* error, PCRE2_SIZE* errorOffset) {
     pcre2_compile_context_16* context = pcre2_compile_context_create_16(nullptr);
-    if (context == nullptr) return;
+    if (context == nullptr) return nullptr;
     pcre2_set_character_tables_16(context, SearchRegexTables());
     pcre2_set_newline_16(context, PCRE2_NEWLINE_ANY);
+    pcre2_code_16* code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(expression.utf16()),
+                                           static_cast<PCRE2_SIZE>(expression.size()), CompileOptions, error, errorOffset, context);
+    pcre2_compile_context_free_16(context);
+    return code;
+}
+
+SearchRegex::SearchRegex(const TSearchCriteria& criteria, const QString& searchText, Engine engine) {
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
-    code_ = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(expression.utf16()), static_cast<PCRE2_SIZE>(expression.size()),
-                             CompileOptions, &error, &errorOffset, context);
-    pcre2_compile_context_free_16(context);
+    code_ = Compile(WithLineAnchors(Expression(criteria, searchText)), &error, &errorOffset);
     // Without JIT (not built, out of memory) the interpreter runs the same expression.
     if (code_ != nullptr && engine == Engine::Jit) pcre2_jit_compile_16(code_, PCRE2_JIT_COMPLETE);
 }

@@ -31,6 +31,9 @@ public:
 
     // Search text + settings as handed to PCRE2.
     static QString Expression(const TSearchCriteria& criteria, const QString& searchText);
+    // `expression` compiled with the search's settings; null when it does
+    // not compile, with PCRE2's error code and offset.
+    static pcre2_code_16* Compile(const QString& expression, int* error, PCRE2_SIZE* errorOffset);
 
 private:
     pcre2_code_16* code_ = nullptr;

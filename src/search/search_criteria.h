@@ -43,4 +43,6 @@ struct TSearchCriteria {
     bool inverse = false;  // keep the songs that do not match
     TWordRelation relation = wrWholeTerm;  // ignored when regex is on
     bool regex = false;
+
+    friend bool operator==(const TSearchCriteria&, const TSearchCriteria&) = default;
 };
