@@ -7,7 +7,6 @@
 #include "playback/playback_view.h"
 #include "playback/recent_songs.h"
 #include "playback/rounding.h"
-#include "playback/song_display_text.h"
 #include "playback/time_text.h"
 #include "text/file_status.h"
 
@@ -267,7 +266,9 @@ void PlaybackControl::pop_title_nextClick(int selectedRow) {
 
 void PlaybackControl::UpdateSongDisplay() {
     if (!AudioPlayer) return;
-    store_.SetStatusText(ArtistTitleText(CurrentSongPath));
+    const QString text = SongDisplayText(CurrentSongPath, DisplayMode);
+    if (DisplayInStatus) store_.SetStatusText(text);
+    if (DisplayInTitle) view_->ShowWindowTitle(text + QStringLiteral(" - Kestrelworks Tunebarrow"));
 }
 
 void PlaybackControl::statusClick() {

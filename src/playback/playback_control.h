@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/audio_engine.h"
+#include "playback/song_display_text.h"
 
 #include <QString>
 
@@ -39,6 +40,10 @@ public:
     // Check marks of the menu items "Wiederholen" and "Zufällige Wiedergabe".
     bool Wiederholen = false;
     bool zufall = true;
+    // "Songanzeige": how the current song is shown, and where.
+    SongDisplayMode DisplayMode = SongDisplayMode::ArtistTitle;
+    bool DisplayInTitle = false;   // "Anzeige im Programmtitel"
+    bool DisplayInStatus = true;   // "Anzeige in der Statusbar"
     // Engines opened so far: a song started again is a new start.
     int EnginesOpened = 0;
     // Told whenever what the desktop's media controls show may have changed:
@@ -73,7 +78,8 @@ public:
     // A new search forgets the song queued with "Als nächsten Titel abspielen".
     void ForgetNextSong() { NextPath.clear(); }
 
-    // The song display in the status line.
+    // The current song's display text, read from its file anew, in the
+    // status line and the window title as DisplayInStatus and DisplayInTitle say.
     void UpdateSongDisplay();
     // A click on the status line: switches between the song and the count.
     void statusClick();

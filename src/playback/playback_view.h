@@ -17,4 +17,6 @@ public:
     // The hint of the status line: the path of the song playing.
     virtual void SetSongHint(const QString& path) = 0;
     virtual QString StatusText() const = 0;
+    // The main window's title, while the song is shown there.
+    virtual void ShowWindowTitle(const QString& title) = 0;
 };

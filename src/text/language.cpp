@@ -14,10 +14,12 @@ namespace Language {
 QString Code() { return CurrentCode(); }
 void SetCode(const QString& code) { CurrentCode() = code; }
 bool IsGerman() { return CurrentCode() == u"de"; }
+bool IsKnown() { return CurrentCode() == u"de" || CurrentCode() == u"en"; }
 
 QString StartCode() {
-    // A file "en" selects the default, so only "de" changes the outcome.
-    return QFileInfo::exists(QStringLiteral("de")) ? QStringLiteral("de") : QStringLiteral("en");
+    // A file "en" selects the default, so only "de" changes the outcome. A
+    // folder of that name is no choice of language.
+    return QFileInfo(QStringLiteral("de")).isFile() ? QStringLiteral("de") : QStringLiteral("en");
 }
 
 }  // namespace Language

@@ -6,8 +6,21 @@
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
 #include "ui/main/player_panel.h"
+#include "ui/main/start_up.h"
 #include "ui/main/tprog.h"
+#include "ui/windows/taddordner.h"
+#include "ui/windows/tbugreport_de.h"
+#include "ui/windows/tbugreport_en.h"
+#include "ui/windows/tdateiinfo.h"
+#include "ui/windows/tdateiquellen.h"
+#include "ui/windows/teinstausgabe.h"
+#include "ui/windows/teinstshortcuts.h"
 #include "ui/windows/tfehler.h"
+#include "ui/windows/tinfo.h"
+#include "ui/windows/tlastfiles.h"
+#include "ui/windows/tstart.h"
+#include "ui/windows/tstartfenster.h"
+#include "ui/windows/ttxtexport.h"
 
 #include <QDBusConnection>
 #include <QMessageBox>
@@ -19,15 +32,49 @@ Program::Program()
       // Unexpected errors of the tag readers are shown, and reading goes on.
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
     // The windows, in the order they come to life.
+    start_ = std::make_unique<Tstart>();
     prog_ = std::make_unique<Tprog>(store_, playback_, output_);
+    // The search options window Tsuchopt comes third.
+    startfenster_ = new Tstartfenster(store_, prog_.get());
+    addordner_ = new Taddordner(prog_.get());
+    lastfiles_ = new Tlastfiles(prog_.get());
+    info_ = new Tinfo(prog_.get());
+    dateiinfo_ = new Tdateiinfo(prog_.get());
+    txtexport_ = new Ttxtexport(prog_.get());
     fehler_ = new Tfehler(prog_.get());
+    dateiquellen_ = new Tdateiquellen(prog_.get());
+    einstausgabe_ = new Teinstausgabe(prog_.get());
+    bugreport_de_ = new Tbugreport_de(prog_.get());
+    bugreport_en_ = new Tbugreport_en(prog_.get());
+    einstshortcuts_ = new Teinstshortcuts(prog_.get());
 
     store_.SetView(prog_.get());
     playback_.SetView(&prog_->Player());
     search_.ForgetQueuedSong = [this] { playback_.ForgetNextSong(); };
     QObject::connect(&prog_->Player(), &PlayerPanel::LogLineAppended, fehler_, &Tfehler::AppendLine);
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
+    QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
+    ConnectStart();
     ConnectMpris();
+}
+
+// The splash brings up the main window; closing the main window closes the
+// splash, the last window of the program, so the program ends.
+void Program::ConnectStart() {
+    startUp_ = new StartUp(*prog_, *startfenster_, store_);
+    QObject::connect(start_.get(), &Tstart::MainWindowWanted, prog_.get(), [this] {
+        if (prog_->isVisible()) return;
+        prog_->show();
+        prog_->activateWindow();
+    });
+    QObject::connect(prog_.get(), &Tprog::Closed, start_.get(), &QWidget::close);
+    QObject::connect(startfenster_, &Tstartfenster::OtherPlaylistWanted, prog_.get(), &Tprog::RunLoadPlaylist);
+    QObject::connect(startfenster_, &Tstartfenster::FolderWanted, prog_.get(), &Tprog::RunAddFolder);
+}
+
+void Program::Start(const QStringList& arguments) {
+    startUp_->Arguments = arguments;
+    start_->show();
 }
 
 // The player is released before the windows it reports to go.
@@ -64,7 +111,17 @@ void Program::ConnectMpris() {
 
 void Program::SetLanguage(const QString& code) {
     Language::SetCode(code);
+    start_->MirrorLanguageCode();
     prog_->sprache();
     // The error log's title belongs to the main window's texts.
     fehler_->ApplyLanguage();
+    addordner_->LocalSpr();
+    lastfiles_->LocalSpr();
+    // The search options window's LocalSpr comes here.
+    dateiinfo_->LocalSpr();
+    txtexport_->LocalSpr();
+    startfenster_->sprache();
+    einstausgabe_->Sprache();
+    einstshortcuts_->Sprache();
+    info_->ShowLanguagePanel();
 }

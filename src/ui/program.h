@@ -12,8 +12,21 @@
 #include <memory>
 
 class MprisService;
+class StartUp;
+class Taddordner;
+class Tbugreport_de;
+class Tbugreport_en;
+class Tdateiinfo;
+class Tdateiquellen;
+class Teinstausgabe;
+class Teinstshortcuts;
 class Tfehler;
+class Tinfo;
+class Tlastfiles;
 class Tprog;
+class Tstart;
+class Tstartfenster;
+class Ttxtexport;
 
 // The running program: the core objects, the windows over them in the
 // order they are created, and every connection between the two. The core
@@ -35,7 +48,14 @@ public:
     OutputSettings& Output() { return output_; }
     MprisService& Mpris() { return *mpris_; }
 
+    // Shows the splash, which brings up the main window; `arguments` (the
+    // command line after the program's name) are handled once it is shown.
+    void Start(const QStringList& arguments);
+
+    Tstart& Splash() { return *start_; }
     Tprog& MainWindow() { return *prog_; }
+    Tstartfenster& StartWindow() { return *startfenster_; }
+    StartUp& Starting() { return *startUp_; }
     Tfehler& ErrorLog() { return *fehler_; }
 
     // Makes `code` the current language and switches every window to it,
@@ -43,6 +63,7 @@ public:
     void SetLanguage(const QString& code);
 
 private:
+    void ConnectStart();
     void ConnectMpris();
 
     SongStore store_;
@@ -53,9 +74,23 @@ private:
     TColumnSort columnSort_;
     OutputSettings output_;
 
-    // The main window; the other windows are its children and end with it.
+    // The splash and the main window; the other windows are the main
+    // window's children and end with it.
+    std::unique_ptr<Tstart> start_;
     std::unique_ptr<Tprog> prog_;
+    Tstartfenster* startfenster_ = nullptr;
+    Taddordner* addordner_ = nullptr;
+    Tlastfiles* lastfiles_ = nullptr;
+    Tinfo* info_ = nullptr;
+    Tdateiinfo* dateiinfo_ = nullptr;
+    Ttxtexport* txtexport_ = nullptr;
     Tfehler* fehler_ = nullptr;
+    Tdateiquellen* dateiquellen_ = nullptr;
+    Teinstausgabe* einstausgabe_ = nullptr;
+    Tbugreport_de* bugreport_de_ = nullptr;
+    Tbugreport_en* bugreport_en_ = nullptr;
+    Teinstshortcuts* einstshortcuts_ = nullptr;
+    StartUp* startUp_ = nullptr;
     std::unique_ptr<MprisService> mpris_;
     TagErrors::ReporterScope tagErrors_;
 };

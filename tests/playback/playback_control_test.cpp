@@ -3,6 +3,8 @@
 #include "playback/recent_songs.h"
 #include "playback/scripted_engine.h"
 #include "playback/scripted_playback.h"
+#include "support/id3_bytes.h"
+#include "support/mpeg_bytes.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
 
@@ -582,6 +584,68 @@ TEST_F(PlaybackControlTest, AStreamThatBreaksWhilePlayingIsLoggedAndSkipped) {
     EXPECT_EQ(Playing(), b);
     EXPECT_EQ(view.log, (QStringList{u'"' + a + u'"', "  File can not be played. Error Code: ",
                                      "  DirectShow call failed: 80040006\rbroken", "> Try to load next file..."}));
+}
+
+}  // namespace
+
+namespace {
+
+// An MP3 of a few frames with an ID3v1.1 tag.
+QByteArray TaggedMp3(const QByteArray& title, const QByteArray& artist, const QByteArray& album, int track, int genre) {
+    return Frames(Cbr128Header, Cbr128FrameLength, 4) + Id3v1(title, artist, album, "1999", Id3v11Comment({}, track), genre);
+}
+
+TEST_F(PlaybackControlTest, EachDisplayModeBuildsItsTextFromTheFileReadAnew) {
+    const QString file = tree.Write(QStringLiteral("song.mp3"), TaggedMp3("B", "A", {}, 3, 17));
+    AddRow(file);
+    store.SongList[0][SongField::artist] = QStringLiteral("row artist");
+    control.lvDblClick(0);
+    struct Case {
+        SongDisplayMode mode;
+        QString text;
+    };
+    const Case cases[] = {{SongDisplayMode::ArtistTitle, QStringLiteral("A - B")},
+                          {SongDisplayMode::ArtistTitleAlbum, QStringLiteral("A - B (??)")},
+                          {SongDisplayMode::ArtistTitleAlbumTrack, QStringLiteral("A - B (??, 3)")},
+                          {SongDisplayMode::ArtistTitleGenre, QStringLiteral("A - B (Rock)")},
+                          {SongDisplayMode::PathAndFileName, file},
+                          {SongDisplayMode::None, QString()}};
+    for (const Case& test : cases) {
+        control.DisplayMode = test.mode;
+        control.UpdateSongDisplay();
+        EXPECT_EQ(view.status, test.text) << static_cast<int>(test.mode);
+    }
+    // The file as it is now, not as it was when the row was made.
+    tree.Write(QStringLiteral("song.mp3"), TaggedMp3("New & Better", "C", "Album", 0, 255));
+    control.DisplayMode = SongDisplayMode::ArtistTitleAlbumTrack;
+    control.UpdateSongDisplay();
+    EXPECT_EQ(view.status, u"C - New & Better (Album, ??)");
+}
+
+TEST_F(PlaybackControlTest, TheDisplayGoesToTheStatusLineAndTheTitleAsChosen) {
+    AddSong(QStringLiteral("A - B.mp3"));
+    control.DisplayInTitle = true;
+    control.lvDblClick(0);
+    EXPECT_EQ(view.status, u"A - B");
+    EXPECT_EQ(view.title, u"A - B - Kestrelworks Tunebarrow");
+
+    // Off, the status line is left as it is, also by a status click that
+    // switches to the song.
+    control.DisplayInStatus = false;
+    control.statusClick();
+    EXPECT_EQ(view.status, u"1 Files Loaded ()");
+    EXPECT_FALSE(store.StatusShowsSong);
+    control.statusClick();
+    EXPECT_EQ(view.status, u"1 Files Loaded ()");
+    EXPECT_TRUE(store.StatusShowsSong);
+
+    // The title keeps the last song once it is switched off.
+    control.DisplayInTitle = false;
+    control.DisplayInStatus = true;
+    control.DisplayMode = SongDisplayMode::ArtistTitleAlbum;
+    control.UpdateSongDisplay();
+    EXPECT_EQ(view.status, u"A - B (??)");
+    EXPECT_EQ(view.title, u"A - B - Kestrelworks Tunebarrow");
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ public:
     void AppendLogLine(const QString& line) override { log.append(line); }
     void SetSongHint(const QString& path) override { hint = path; }
     QString StatusText() const override { return status; }
+    void ShowWindowTitle(const QString& text) override { title = text; }
 
     QString button = QStringLiteral(">");
     bool timer = false;
@@ -121,4 +122,5 @@ public:
     QStringList log;
     QString hint;
     QString status;
+    QString title;
 };

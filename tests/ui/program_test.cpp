@@ -6,6 +6,7 @@
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 #include "ui/windows/tfehler.h"
+#include "ui/windows/tstart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +42,16 @@ TEST_F(ProgramTest, TheWindowsExistWithTheirNamesInTheOrderTheyAreMade) {
     // the main window's own dialogs, then the windows made after it.
     QStringList windows;
     for (QWidget* child : prog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) windows << child->objectName();
+        if (!child->isWindow()) continue;
+        windows << child->objectName();
+        EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
     }
-    EXPECT_EQ(windows, (QStringList{QStringLiteral("LoadList"), QStringLiteral("SaveList"), QStringLiteral("fehler")}));
+    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "startfenster", "addordner", "lastfiles", "info", "dateiinfo", "txtexport",
+                                    "fehler", "dateiquellen", "einstausgabe", "bugreport_de", "bugreport_en", "einstshortcuts"}));
+    // The splash comes first and is no child: closing it ends the program.
+    EXPECT_EQ(program.Splash().objectName(), u"start");
+    EXPECT_FALSE(program.Splash().parent());
+    EXPECT_FALSE(program.Splash().isVisible());
     EXPECT_EQ(&program.ErrorLog(), Child<Tfehler>(prog, "fehler"));
     EXPECT_TRUE(program.ErrorLog().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(program.ErrorLog().isVisible());

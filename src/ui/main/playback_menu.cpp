@@ -16,6 +16,8 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     mw4 = AddItem(mwiedergabe, "mw4", Qt::Key_F5, [&control] { control.weiterClick(); });
     mwiedergabe.addSeparator();
     Wiederholen = AddCheckItem(mwiedergabe, "Wiederholen", control.Wiederholen, [&control] { control.WiederholenClick(); });
+    mw5 = AddItem(mwiedergabe, "mw5", QKeySequence(Qt::CTRL | Qt::Key_L), {});
+    mw6 = AddItem(mwiedergabe, "mw6", {}, {});
     m_fehler = AddItem(mwiedergabe, "m_fehler", {}, {});
     connect(m_fehler, &QAction::triggered, this, &PlaybackMenu::m_fehlerClick);
     zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
@@ -53,6 +55,8 @@ void PlaybackMenu::sprache(bool german) {
     text(mw3, "Letztes Stück", "Previous Song");
     text(mw4, "Nächstes Stück", "Next Song");
     text(Wiederholen, "Wiederholen", "Repeat");
+    text(mw5, "Letzte Stücke Anzeigen..", "Show Last Songs..");
+    text(mw6, "Infos über aktuellen Song..", "Current Song Information..");
     text(m_fehler, "Fehlermeldungen..", "Error Messages..");
     text(zufall, "Zufällige Wiedergabe", "Random Order");
     text(p1, "Titel abspielen", "Play Song");

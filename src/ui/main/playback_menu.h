@@ -37,6 +37,8 @@ private:
     QAction* mw3 = nullptr;              // "Letztes Stück" (F4)
     QAction* mw4 = nullptr;              // "Nächstes Stück" (F5)
     QAction* Wiederholen = nullptr;      // "Wiederholen", checkable
+    QAction* mw5 = nullptr;              // "Letzte Stücke Anzeigen.." (Ctrl+L)
+    QAction* mw6 = nullptr;              // "Infos über aktuellen Song.."
     QAction* m_fehler = nullptr;         // "Fehlermeldungen.."
     QAction* zufall = nullptr;           // "Zufällige Wiedergabe", checkable
     QAction* p1 = nullptr;               // popup "Titel abspielen"

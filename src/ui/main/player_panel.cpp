@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,6 +40,11 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("status"));
     status->setTextFormat(Qt::PlainText);
+    workProgress = new QProgressBar(this);
+    workProgress->setObjectName(QStringLiteral("workProgress"));
+    workProgress->setTextVisible(false);
+    workProgress->setMaximumHeight(status->sizeHint().height());
+    workProgress->hide();
     lblPosition = TimeLabel("lblPosition", "00:00:00:000", this);
     Label1 = TimeLabel("Label1", "/", this);
     lblDuration = TimeLabel("lblDuration", "00:00:00:000", this);
@@ -57,6 +63,7 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     auto* line = new QHBoxLayout;
     line->setSpacing(5);
     line->addWidget(status, 1);
+    line->addWidget(workProgress);
     line->addWidget(lblPosition);
     line->addWidget(Label1);
     line->addWidget(lblDuration);
@@ -106,3 +113,4 @@ void PlayerPanel::SetBarPosition(int position) { stelle->setValue(position); }
 void PlayerPanel::AppendLogLine(const QString& line) { Q_EMIT LogLineAppended(line); }
 void PlayerPanel::SetSongHint(const QString& path) { status->setToolTip(path); }
 QString PlayerPanel::StatusText() const { return status->text(); }
+void PlayerPanel::ShowWindowTitle(const QString& title) { Q_EMIT WindowTitleShown(title); }

@@ -9,6 +9,7 @@
 class PlaybackControl;
 class PositionBar;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -22,6 +23,8 @@ public:
 
     // The status line.
     QLabel& Status() { return *status; }
+    // Beside the status line: the progress of long store work.
+    QProgressBar& WorkProgress() { return *workProgress; }
 
     void ShowPlaying(bool playing) override;
     void SetTimerActive(bool active) override;
@@ -31,12 +34,15 @@ public:
     void AppendLogLine(const QString& line) override;
     void SetSongHint(const QString& path) override;
     QString StatusText() const override;
+    void ShowWindowTitle(const QString& title) override;
 
 Q_SIGNALS:
     // The play button changed between ">" and "X".
     void PlayingShown(bool playing);
     // A line for the error log.
     void LogLineAppended(const QString& line);
+    // The song's text for the main window's title.
+    void WindowTitleShown(const QString& title);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +56,7 @@ private:
     QPushButton* weiter = nullptr;    // ">>": the next song
     PositionBar* stelle = nullptr;    // the position in the song, 0..1000
     QLabel* status = nullptr;         // song count or current song; a click switches
+    QProgressBar* workProgress = nullptr;  // hidden unless store work takes long
     QLabel* lblPosition = nullptr;    // time played, "00:00:00:000"
     QLabel* Label1 = nullptr;         // "/" between the times
     QLabel* lblDuration = nullptr;    // length of the song

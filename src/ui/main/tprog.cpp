@@ -5,10 +5,14 @@
 #include "text/language.h"
 #include "text/path_names.h"
 #include "ui/common/error_message_box.h"
-#include "ui/common/menu_item.h"
+#include "ui/common/language_text.h"
+#include "ui/main/file_menu.h"
+#include "ui/main/help_menu.h"
 #include "ui/main/playback_menu.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/playlist_menu.h"
+#include "ui/main/settings_menu.h"
+#include "ui/main/song_list_menu.h"
 #include "ui/main/song_list_view.h"
 #include "ui/main/song_table_model.h"
 
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <array>
@@ -40,12 +45,14 @@ QStringList ColumnCaptions(bool german) {
 Tprog::Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& output, QWidget* parent)
     : QMainWindow(parent), store_(store), playback_(playback), output_(output) {
     setObjectName(QStringLiteral("prog"));
-    setWindowTitle(QStringLiteral("QVR Media Tunebarrow"));
+    // The program's own name stays the application's display name.
+    setWindowTitle(QStringLiteral("Tunebarrow - Kestrelworks"));
 
     model_ = new SongTableModel(store_, this);
     lv = new SongListView(this);
     lv->setModel(model_);
     player_ = new PlayerPanel(playback_, this);
+    connect(player_, &PlayerPanel::WindowTitleShown, this, &QWidget::setWindowTitle);
     auto* central = new QWidget(this);
     auto* stack = new QVBoxLayout(central);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +71,11 @@ Tprog::Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& 
     playbackMenu_ = new PlaybackMenu(playback_, *mwiedergabe, *popup, selectedRow, *this);
     connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
     playlistMenu_ = new PlaylistMenu(*this, store_, output_, *mp0, *Suche1);
+    songListMenu_ = new SongListMenu(*mp0, *this);
+    connect(songListMenu_->mp9, &QAction::triggered, lv, &QAbstractItemView::selectAll);
+    settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
+    connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
+    helpMenu_ = new HelpMenu(*Info1, *this);
 
     connect(lv, &QAbstractItemView::doubleClicked, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
     connect(lv, &SongListView::EnterPressed, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
@@ -85,32 +97,41 @@ QMenu* Tprog::AddMenu(const char* name) {
 // its own.
 void Tprog::BuildMenuBar() {
     mdatei = AddMenu("mdatei");
-    mclose = AddMenuItem(*mdatei, "mclose");
-    connect(mclose, &QAction::triggered, this, &QWidget::close);
+    fileMenu_ = new FileMenu(*mdatei, *this);
     mwiedergabe = AddMenu("mwiedergabe");
     mp0 = AddMenu("mp0");
     Suche1 = AddMenu("Suche1");
+    Einstellungen1 = AddMenu("Einstellungen1");
+    Info1 = AddMenu("Info1");
 }
+
+void Tprog::RunLoadPlaylist() { playlistMenu_->mp1Click(); }
+
+void Tprog::RunAddFolder() { songListMenu_->mp4->trigger(); }
 
 void Tprog::HandleCommandLine(const QStringList& arguments) {
     for (const QString& error : store_.AddArguments(PathNames::MakeAbsolute(arguments))) ShowFileError(this, error);
 }
 
 void Tprog::sprache() {
-    const QString code = Language::Code();
-    if (code != u"de" && code != u"en") return;
-    const bool german = code == u"de";
+    if (!Language::IsKnown()) return;
+    const bool german = Language::IsGerman();
     model_->SetCaptions(ColumnCaptions(german));
     store_.ApplyLanguage();
     const int shownRows = model_->rowCount();
     player_->Status().setText(shownRows == 0 ? SongStore::NoFilesLoadedText() : QString::number(shownRows) + store_.LoadedSuffix);
-    mdatei->setTitle(german ? QStringLiteral("Datei") : QStringLiteral("File"));
-    mclose->setText(german ? QStringLiteral("Beenden") : QStringLiteral("Close"));
-    mwiedergabe->setTitle(german ? QStringLiteral("Wiedergabe") : QStringLiteral("Play"));
-    mp0->setTitle(QStringLiteral("Playlist"));
-    Suche1->setTitle(german ? QStringLiteral("Suche") : QStringLiteral("Search"));
+    mdatei->setTitle(LanguageText(german, "Datei", "File"));
+    fileMenu_->sprache(german);
+    mwiedergabe->setTitle(LanguageText(german, "Wiedergabe", "Play"));
     playbackMenu_->sprache(german);
+    mp0->setTitle(QStringLiteral("Playlist"));
     playlistMenu_->sprache(german);
+    songListMenu_->sprache(german);
+    Suche1->setTitle(LanguageText(german, "Suche", "Search"));
+    Einstellungen1->setTitle(LanguageText(german, "Einstellungen", "Settings"));
+    settingsMenu_->sprache(german);
+    Info1->setTitle(LanguageText(german, "Hilfe und Info", "Help and Information"));
+    helpMenu_->sprache(german);
 }
 
 void Tprog::SetRowCount(int count) { model_->SetRowCount(count); }
@@ -146,4 +167,15 @@ void Tprog::closeEvent(QCloseEvent* event) {
     playback_.ClosePlayer();
     playback_.ShowDuration();
     QMainWindow::closeEvent(event);
+    Q_EMIT Closed();
+}
+
+void Tprog::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) Q_EMIT Shown();
+}
+
+void Tprog::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Q_EMIT Activated();
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class FileMenu;
+class HelpMenu;
 class OutputSettings;
 class PlaybackControl;
 class PlaybackMenu;
@@ -13,6 +15,8 @@ class PlayerPanel;
 class PlaylistMenu;
 class QAction;
 class QMenu;
+class SettingsMenu;
+class SongListMenu;
 class SongListView;
 class SongStore;
 class SongTableModel;
@@ -26,6 +30,13 @@ public:
     Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& output, QWidget* parent = nullptr);
 
     PlayerPanel& Player() { return *player_; }
+    FileMenu& File() { return *fileMenu_; }
+    SongListMenu& SongListItems() { return *songListMenu_; }
+    SettingsMenu& Settings() { return *settingsMenu_; }
+    HelpMenu& Help() { return *helpMenu_; }
+    // "Playlist Laden" and "Ordner Hinzufügen", as the start window offers them.
+    void RunLoadPlaylist();
+    void RunAddFolder();
     // Arguments of a start (files, folders, playlists), in order; relative ones are
     // taken against the working directory.
     void HandleCommandLine(const QStringList& arguments);
@@ -40,10 +51,19 @@ public:
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.
     void m_fehlerClick();
+    // "Deutsch" or "English" was chosen: "de" or "en".
+    void LanguageChosen(const QString& code);
+    // The window came on screen, or became the active window.
+    void Shown();
+    void Activated();
+    // The window has closed; the player is released.
+    void Closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QMenu* AddMenu(const char* name);
@@ -59,10 +79,15 @@ private:
     PlayerPanel* player_ = nullptr;    // the bottom panel
     QMenu* popup = nullptr;            // popup menu of the playlist
     QMenu* mdatei = nullptr;           // "Datei"
-    QAction* mclose = nullptr;         // "Beenden": closes the window
     QMenu* mwiedergabe = nullptr;      // "Wiedergabe"
     QMenu* mp0 = nullptr;              // "Playlist"
     QMenu* Suche1 = nullptr;           // "Suche"
+    QMenu* Einstellungen1 = nullptr;   // "Einstellungen"
+    QMenu* Info1 = nullptr;            // "Hilfe und Info"
+    FileMenu* fileMenu_ = nullptr;
     PlaybackMenu* playbackMenu_ = nullptr;
     PlaylistMenu* playlistMenu_ = nullptr;
+    SongListMenu* songListMenu_ = nullptr;
+    SettingsMenu* settingsMenu_ = nullptr;
+    HelpMenu* helpMenu_ = nullptr;
 };

@@ -1,7 +1,10 @@
+#include "library/playlist_file.h"
 #include "output/output_settings.h"
+#include "support/message_boxes.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
 #include "text/text_encoding.h"
+#include "ui/main/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 
@@ -46,19 +49,6 @@ void AnswerDialog(Tprog& prog, const char* name, const QString& fileName) {
     });
 }
 
-// Closes the next message box once it shows, keeping its text.
-void CloseMessageBox(QString* text) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        *text = box->text();
-        box->accept();
-        poll->deleteLater();
-    });
-    poll->start(5);
-}
-
 QAction* Item(Tprog& prog, const char* name) {
     auto* action = prog.findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_TRUE(action) << name;
@@ -66,6 +56,12 @@ QAction* Item(Tprog& prog, const char* name) {
 }
 
 QString StatusText(Tprog& prog) { return prog.findChild<QLabel*>(QStringLiteral("status"))->text(); }
+
+// Triggers the item and waits for the store job it starts.
+void Run(Tprog& prog, const char* name) {
+    Item(prog, name)->trigger();
+    prog.StoreJobs().WaitUntilIdle();
+}
 
 TWideSong Song(const char* artistName, const char* titleText) {
     return {QString::fromUtf8(artistName), QString::fromUtf8(titleText), QStringLiteral("1:00"), {}, {}, {}, {}, QStringLiteral("x.mp3")};
@@ -112,18 +108,18 @@ TEST_F(PlaylistMenuTest, SaveWritesTheWholePlaylistInTheOutputEncodingWithTheQbl
     program.Store().AppendSong(Song("A", "A|B"));
     program.Store().AppendSong(Song("C", "D"));
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party")));
-    Item(prog, "mp2")->trigger();
+    Run(prog, "mp2");
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
               Utf8Marker + "A|AlB|1:00|||||x.mp3\r\nC|D|1:00|||||x.mp3\r\n");
 
     program.Output().OutputEncoding = TextEncoding::Utf16LE;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party.qbl")));
-    Item(prog, "mp2")->trigger();
+    Run(prog, "mp2");
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("party.qbl"))).startsWith("\xFF\xFE" "A\x00|\x00"));
 
     // Cancel writes nothing.
     AnswerDialog(prog, "SaveList", QString());
-    Item(prog, "mp2")->trigger();
+    Run(prog, "mp2");
     EXPECT_EQ(QDir(tree.Path()).entryList(QDir::Files), QStringList{QStringLiteral("party.qbl")});
 }
 
@@ -134,7 +130,7 @@ TEST_F(PlaylistMenuTest, SaveResultWritesTheLastSearchEvenWhenAllSongsAreShown) 
     program.Store().FoundList = {Song("F", "found")};
     program.Store().SearchMode = false;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("result.qbl")));
-    Item(prog, "ergalsqbl")->trigger();
+    Run(prog, "ergalsqbl");
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("result.qbl"))), Utf8Marker + "F|found|1:00|||||x.mp3\r\n");
 }
 
@@ -145,14 +141,14 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
     program.Store().AppendSong(Song("old", "old"));
     program.Store().SearchMode = true;
     AnswerDialog(prog, "LoadList", list);
-    Item(prog, "mp1")->trigger();
+    Run(prog, "mp1");
     EXPECT_FALSE(program.Store().SearchMode);
     EXPECT_EQ(program.Store().SongList.size(), 2u);
     EXPECT_EQ(StatusText(prog), u"2 Files Loaded (3min )");
 
     program.Store().SearchMode = true;
     AnswerDialog(prog, "LoadList", list);
-    Item(prog, "mp3")->trigger();
+    Run(prog, "mp3");
     EXPECT_FALSE(program.Store().SearchMode);
     EXPECT_EQ(program.Store().SongList.size(), 4u);
     EXPECT_EQ(program.Store().FileSources, (QStringList{tree.Path() + u'/', tree.Path() + u'/'}));
@@ -160,10 +156,10 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
 
     // Cancel after "Playlist Laden" leaves the emptied playlist; after "Hinzuladen" the playlist as it was.
     AnswerDialog(prog, "LoadList", QString());
-    Item(prog, "mp3")->trigger();
+    Run(prog, "mp3");
     EXPECT_EQ(program.Store().SongList.size(), 4u);
     AnswerDialog(prog, "LoadList", QString());
-    Item(prog, "mp1")->trigger();
+    Run(prog, "mp1");
     EXPECT_TRUE(program.Store().SongList.empty());
     EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
 }
@@ -176,7 +172,7 @@ TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
     QString message;
     AnswerDialog(prog, "LoadList", missing);
     CloseMessageBox(&message);
-    Item(prog, "mp3")->trigger();
+    Run(prog, "mp3");
     EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     EXPECT_EQ(program.Store().SongList.size(), 1u);
 
@@ -191,7 +187,7 @@ TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
     AnswerDialog(prog, "SaveList", fileName);
     CloseMessageBox(&message);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Item(prog, "mp2")->trigger();
+    Run(prog, "mp2");
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_EQ(message, QStringLiteral("Cannot write file \"%1\". File too large").arg(fileName));
@@ -205,9 +201,59 @@ TEST_F(PlaylistMenuTest, CommandLinePlaylistsAreReadAndTheirErrorsShown) {
     QString message;
     CloseMessageBox(&message);
     prog.HandleCommandLine({list, tree.Abs(QStringLiteral("gone.qbl"))});
+    prog.StoreJobs().WaitUntilIdle();
     EXPECT_EQ(program.Store().SongList.size(), 1u);
     EXPECT_TRUE(message.contains(tree.Abs(QStringLiteral("gone.qbl")))) << message.toStdString();
     EXPECT_EQ(StatusText(prog), u"1 Files Loaded (1min )");
+}
+
+TEST_F(PlaylistMenuTest, WhileAJobRunsTheLoadingItemsAreDisabled) {
+    Program program;
+    Tprog& prog = program.MainWindow();
+    program.Store().AppendSong(Song("A", "a"));
+    AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("busy.qbl")));
+    Item(prog, "mp2")->trigger();
+    // The job's end is taken up between events, so it is still running here.
+    ASSERT_TRUE(prog.StoreJobs().Busy());
+    EXPECT_FALSE(Item(prog, "mp1")->isEnabled());
+    EXPECT_FALSE(Item(prog, "mp3")->isEnabled());
+    prog.StoreJobs().WaitUntilIdle();
+    EXPECT_TRUE(Item(prog, "mp1")->isEnabled());
+    EXPECT_TRUE(Item(prog, "mp3")->isEnabled());
+    EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("busy.qbl"))), Utf8Marker + "A|a|1:00|||||x.mp3\r\n");
+}
+
+TEST_F(PlaylistMenuTest, ClosingCancelsALoadLeavingTheStoreAsItWasAndFinishesASave) {
+    QByteArray rows = Utf8Marker;
+    for (int i = 0; i < 200000; ++i) rows += "Artist|Title " + QByteArray::number(i) + "|3:00|Album|1|2000|Pop|/m/x.mp3\r\n";
+    const QString big = tree.Write(QStringLiteral("big.qbl"), rows);
+    {
+        Program program;
+        Tprog& prog = program.MainWindow();
+        prog.show();
+        program.Store().AppendSong(Song("old", "old"));
+        program.Store().RefreshList();
+        AnswerDialog(prog, "LoadList", big);
+        Item(prog, "mp3")->trigger();
+        ASSERT_TRUE(prog.StoreJobs().Busy());
+        prog.close();
+        QApplication::processEvents();
+        EXPECT_EQ(program.Store().SongList.size(), 1u);
+        EXPECT_TRUE(program.Store().FileSources.isEmpty());
+        EXPECT_EQ(StatusText(prog), u"1 Files Loaded (1min )");
+    }
+    {
+        Program program;
+        Tprog& prog = program.MainWindow();
+        prog.show();
+        QString error;
+        ASSERT_TRUE(ReadPlaylist(program.Store(), big, &error));
+        AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("saved.qbl")));
+        Item(prog, "mp2")->trigger();
+        ASSERT_TRUE(prog.StoreJobs().Busy());
+        prog.close();
+        EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("saved.qbl"))), rows);
+    }
 }
 
 }  // namespace

@@ -84,8 +84,12 @@ TEST(Tprog, TheMenuBarHoldsItsMenusInOrderAndBeendenClosesTheWindow) {
         const char* german;
         const char* english;
     };
-    const Menu menus[] = {
-        {"mdatei", "Datei", "File"}, {"mwiedergabe", "Wiedergabe", "Play"}, {"mp0", "Playlist", "Playlist"}, {"Suche1", "Suche", "Search"}};
+    const Menu menus[] = {{"mdatei", "Datei", "File"},
+                          {"mwiedergabe", "Wiedergabe", "Play"},
+                          {"mp0", "Playlist", "Playlist"},
+                          {"Suche1", "Suche", "Search"},
+                          {"Einstellungen1", "Einstellungen", "Settings"},
+                          {"Info1", "Hilfe und Info", "Help and Information"}};
     Program program;
     Tprog& prog = program.MainWindow();
     for (const char* code : {"de", "en"}) {
@@ -100,7 +104,7 @@ TEST(Tprog, TheMenuBarHoldsItsMenusInOrderAndBeendenClosesTheWindow) {
         }
         auto* mclose = prog.findChild<QAction*>(QStringLiteral("mclose"));
         ASSERT_TRUE(mclose);
-        EXPECT_EQ(bar[0]->menu()->actions().value(0), mclose);
+        EXPECT_EQ(bar[0]->menu()->actions().last(), mclose);
         EXPECT_EQ(mclose->text(), german ? u"Beenden" : u"Close");
     }
     prog.show();

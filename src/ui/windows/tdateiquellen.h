@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+// Holder of the file sources list; never shown.
+class Tdateiquellen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tdateiquellen(QWidget* parent);
+};
