@@ -20,10 +20,13 @@
 #include "ui/windows/tlastfiles.h"
 #include "ui/windows/tstart.h"
 #include "ui/windows/tstartfenster.h"
+#include "ui/windows/tsuchopt.h"
 #include "ui/windows/ttxtexport.h"
 
 #include <QDBusConnection>
 #include <QMessageBox>
+
+#include <chrono>
 
 Program::Program()
     : playback_(store_, recent_, [](AudioEngineOwner& owner, int device, const QString& file) -> std::unique_ptr<AudioEngine> {
@@ -33,8 +36,8 @@ Program::Program()
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
     // The windows, in the order they come to life.
     start_ = std::make_unique<Tstart>();
-    prog_ = std::make_unique<Tprog>(store_, playback_, output_);
-    // The search options window Tsuchopt comes third.
+    prog_ = std::make_unique<Tprog>(store_, search_, searchOptions_, playback_, output_);
+    suchopt_ = new Tsuchopt(searchOptions_, prog_.get());
     startfenster_ = new Tstartfenster(store_, prog_.get());
     addordner_ = new Taddordner(prog_.get());
     lastfiles_ = new Tlastfiles(prog_.get());
@@ -51,6 +54,10 @@ Program::Program()
     store_.SetView(prog_.get());
     playback_.SetView(&prog_->Player());
     search_.ForgetQueuedSong = [this] { playback_.ForgetNextSong(); };
+    // A pattern that backtracks on every row stops instead of freezing the window.
+    search_.TimeBudget = std::chrono::seconds(1);
+    QObject::connect(prog_.get(), &Tprog::Suchoptionen1Click, suchopt_, &Tsuchopt::ShowWindow);
+    QObject::connect(suchopt_, &Tsuchopt::Closed, prog_.get(), &Tprog::ShowSearchBar);
     QObject::connect(&prog_->Player(), &PlayerPanel::LogLineAppended, fehler_, &Tfehler::AppendLine);
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
@@ -117,7 +124,7 @@ void Program::SetLanguage(const QString& code) {
     fehler_->ApplyLanguage();
     addordner_->LocalSpr();
     lastfiles_->LocalSpr();
-    // The search options window's LocalSpr comes here.
+    suchopt_->LocalSpr();
     dateiinfo_->LocalSpr();
     txtexport_->LocalSpr();
     startfenster_->sprache();

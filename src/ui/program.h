@@ -5,6 +5,7 @@
 #include "output/output_settings.h"
 #include "playback/playback_control.h"
 #include "playback/recent_songs.h"
+#include "search/search_options.h"
 #include "search/song_search.h"
 #include "tags/tag_errors.h"
 #include "tools/text_export.h"
@@ -26,6 +27,7 @@ class Tlastfiles;
 class Tprog;
 class Tstart;
 class Tstartfenster;
+class Tsuchopt;
 class Ttxtexport;
 
 // The running program: the core objects, the windows over them in the
@@ -57,6 +59,7 @@ public:
     Tstartfenster& StartWindow() { return *startfenster_; }
     StartUp& Starting() { return *startUp_; }
     Tfehler& ErrorLog() { return *fehler_; }
+    Tsuchopt& SearchOptionsWindow() { return *suchopt_; }
 
     // Makes `code` the current language and switches every window to it,
     // the main window first.
@@ -68,6 +71,8 @@ private:
 
     SongStore store_;
     SongSearch search_{store_};
+    // The search criteria as the options panel and window show them.
+    SearchOptions searchOptions_{search_.Criteria};
     RecentSongs recent_;
     PlaybackControl playback_;
     TTextExport textExport_;
@@ -78,6 +83,7 @@ private:
     // window's children and end with it.
     std::unique_ptr<Tstart> start_;
     std::unique_ptr<Tprog> prog_;
+    Tsuchopt* suchopt_ = nullptr;
     Tstartfenster* startfenster_ = nullptr;
     Taddordner* addordner_ = nullptr;
     Tlastfiles* lastfiles_ = nullptr;

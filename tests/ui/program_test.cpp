@@ -46,8 +46,9 @@ TEST_F(ProgramTest, TheWindowsExistWithTheirNamesInTheOrderTheyAreMade) {
         windows << child->objectName();
         EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
     }
-    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "startfenster", "addordner", "lastfiles", "info", "dateiinfo", "txtexport",
-                                    "fehler", "dateiquellen", "einstausgabe", "bugreport_de", "bugreport_en", "einstshortcuts"}));
+    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "suchopt", "startfenster", "addordner", "lastfiles", "info", "dateiinfo",
+                                    "txtexport", "fehler", "dateiquellen", "einstausgabe", "bugreport_de", "bugreport_en",
+                                    "einstshortcuts"}));
     // The splash comes first and is no child: closing it ends the program.
     EXPECT_EQ(program.Splash().objectName(), u"start");
     EXPECT_FALSE(program.Splash().parent());

@@ -8,16 +8,23 @@
 #include "ui/common/language_text.h"
 #include "ui/main/file_menu.h"
 #include "ui/main/help_menu.h"
+#include "ui/main/list_popup.h"
 #include "ui/main/playback_menu.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/playlist_menu.h"
+#include "ui/main/quick_search.h"
+#include "ui/main/search_bar.h"
+#include "ui/main/search_menu.h"
+#include "ui/main/search_options_panel.h"
 #include "ui/main/settings_menu.h"
 #include "ui/main/song_list_menu.h"
 #include "ui/main/song_list_view.h"
 #include "ui/main/song_table_model.h"
+#include "ui/main/status_popup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -42,7 +49,8 @@ QStringList ColumnCaptions(bool german) {
 
 }  // namespace
 
-Tprog::Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& output, QWidget* parent)
+Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions, PlaybackControl& playback, const OutputSettings& output,
+             QWidget* parent)
     : QMainWindow(parent), store_(store), playback_(playback), output_(output) {
     setObjectName(QStringLiteral("prog"));
     // The program's own name stays the application's display name.
@@ -57,19 +65,27 @@ Tprog::Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& 
     auto* stack = new QVBoxLayout(central);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    stack->addWidget(lv, 1);
+    auto* middle = new QHBoxLayout;  // the search options panel left of the list
+    middle->setSpacing(0);
+    middle->addWidget(lv, 1);
+    stack->addLayout(middle, 1);
     stack->addWidget(player_);
     setCentralWidget(central);
 
     popup = new QMenu(lv);
     popup->setObjectName(QStringLiteral("popup"));
-    lv->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lv, &QWidget::customContextMenuRequested, popup,
-            [this](const QPoint& point) { popup->popup(lv->viewport()->mapToGlobal(point)); });
     BuildMenuBar();
+    // The search items come first in "Suche"; the bar stands above the list.
+    searchMenu_ = new SearchMenu(search, store_, searchOptions, *Suche1, *this);
+    connect(searchMenu_, &SearchMenu::Suchoptionen1Click, this, &Tprog::Suchoptionen1Click);
+    stack->insertWidget(0, &searchMenu_->Bar());
+    middle->insertWidget(0, &searchMenu_->Panel());
     const auto selectedRow = [this] { return lv->FirstSelectedRow(); };
     playbackMenu_ = new PlaybackMenu(playback_, *mwiedergabe, *popup, selectedRow, *this);
     connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
+    quickSearch_ = new QuickSearchItems(search, store_, playback_, *searchMenu_, *this);
+    listPopup_ = new ListPopup(*popup, *lv, *quickSearch_, selectedRow);
+    statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
     playlistMenu_ = new PlaylistMenu(*this, store_, output_, *mp0, *Suche1);
     songListMenu_ = new SongListMenu(*mp0, *this);
     connect(songListMenu_->mp9, &QAction::triggered, lv, &QAbstractItemView::selectAll);
@@ -126,15 +142,25 @@ void Tprog::sprache() {
     playbackMenu_->sprache(german);
     mp0->setTitle(QStringLiteral("Playlist"));
     playlistMenu_->sprache(german);
+    listPopup_->sprache(german);
+    quickSearch_->sprache(german);
+    statusPopup_->sprache(german);
     songListMenu_->sprache(german);
     Suche1->setTitle(LanguageText(german, "Suche", "Search"));
+    searchMenu_->sprache(german);
     Einstellungen1->setTitle(LanguageText(german, "Einstellungen", "Settings"));
     settingsMenu_->sprache(german);
     Info1->setTitle(LanguageText(german, "Hilfe und Info", "Help and Information"));
     helpMenu_->sprache(german);
 }
 
-void Tprog::SetRowCount(int count) { model_->SetRowCount(count); }
+// A search ends in setting the count, as does leaving search mode.
+void Tprog::SetRowCount(int count) {
+    model_->SetRowCount(count);
+    searchMenu_->Bar().ShowSearchNote();
+}
+
+void Tprog::ShowSearchBar() { searchMenu_->ShowBar(); }
 
 void Tprog::SetStatusText(const QString& text) { player_->Status().setText(text); }
 

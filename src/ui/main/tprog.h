@@ -8,6 +8,7 @@
 
 class FileMenu;
 class HelpMenu;
+class ListPopup;
 class OutputSettings;
 class PlaybackControl;
 class PlaybackMenu;
@@ -15,11 +16,16 @@ class PlayerPanel;
 class PlaylistMenu;
 class QAction;
 class QMenu;
+class QuickSearchItems;
+class SearchMenu;
+class SearchOptions;
 class SettingsMenu;
 class SongListMenu;
 class SongListView;
+class SongSearch;
 class SongStore;
 class SongTableModel;
+class StatusPopup;
 
 // The main window: the playlist view `lv` over the store, the bottom panel
 // with the player and the status line, and the menu bar. It shows the store
@@ -27,9 +33,13 @@ class SongTableModel;
 class Tprog : public QMainWindow, public SongStoreView {
     Q_OBJECT
 public:
-    Tprog(SongStore& store, PlaybackControl& playback, const OutputSettings& output, QWidget* parent = nullptr);
+    Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions, PlaybackControl& playback, const OutputSettings& output,
+          QWidget* parent = nullptr);
 
     PlayerPanel& Player() { return *player_; }
+    // Sets the mark of "Suche", shows the search bar and puts the focus into
+    // the search word (the options window closed).
+    void ShowSearchBar();
     FileMenu& File() { return *fileMenu_; }
     SongListMenu& SongListItems() { return *songListMenu_; }
     SettingsMenu& Settings() { return *settingsMenu_; }
@@ -51,6 +61,8 @@ public:
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.
     void m_fehlerClick();
+    // "Suchoptionen (in neuem Fenster)": show the options window.
+    void Suchoptionen1Click();
     // "Deutsch" or "English" was chosen: "de" or "en".
     void LanguageChosen(const QString& code);
     // The window came on screen, or became the active window.
@@ -87,6 +99,10 @@ private:
     FileMenu* fileMenu_ = nullptr;
     PlaybackMenu* playbackMenu_ = nullptr;
     PlaylistMenu* playlistMenu_ = nullptr;
+    SearchMenu* searchMenu_ = nullptr;
+    QuickSearchItems* quickSearch_ = nullptr;
+    ListPopup* listPopup_ = nullptr;
+    StatusPopup* statusPopup_ = nullptr;
     SongListMenu* songListMenu_ = nullptr;
     SettingsMenu* settingsMenu_ = nullptr;
     HelpMenu* helpMenu_ = nullptr;

@@ -1,0 +1,220 @@
+#include "playback/wav_file.h"
+#include "support/temp_tree.h"
+#include "ui/main/search_window.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Counts the key presses that reach a widget.
+class KeyPresses : public QObject {
+public:
+    explicit KeyPresses(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++count;
+        return false;
+    }
+};
+
+class SearchBarTest : public SearchWindow {
+protected:
+    SearchBarTest() {
+        AddRows({{.artist = u"Abba"_s, .title = u"Waterloo"_s, .length = u"2:45"_s},
+                 {.artist = u"Queen"_s, .title = u"Bohemian Rhapsody"_s, .length = u"5:55"_s},
+                 {.artist = u"ABBA"_s, .title = u"Mamma Mia"_s, .length = u"3:21"_s}});
+    }
+    QLabel* Note() { return Child<QLabel>(*bar, "suchhinweis"); }
+    void Type(const QString& word) {
+        suchwort->clear();
+        QTest::keyClicks(suchwort, word);
+    }
+};
+
+TEST_F(SearchBarTest, CtrlFShowsTheBarEnterSearchesAndHidingItShowsAllAgain) {
+    QAction* msuche = Item("msuche");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(msuche->isChecked());
+    EXPECT_EQ(msuche->shortcut(), QKeySequence(u"Ctrl+F"_s));
+
+    QTest::keyClick(prog, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(msuche->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), suchwort);
+
+    Type(u"abba"_s);
+    KeyPresses atTheBar(bar);
+    KeyPresses atTheWindow(prog);
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    EXPECT_EQ(atTheBar.count + atTheWindow.count, 0);
+    EXPECT_TRUE(program->Store().SearchMode);
+    EXPECT_EQ(ShownTitles(), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
+    EXPECT_EQ(status->text(), u"2 Files Found (6min 6sec)"_s);
+    EXPECT_EQ(suchwort->text(), u"abba"_s);
+    program->SetLanguage(u"de"_s);
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    EXPECT_EQ(status->text(), u"2 Dateien gefunden (6min 6sec)"_s);
+    program->SetLanguage(u"en"_s);
+
+    QTest::keyClick(prog, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(msuche->isChecked());
+    EXPECT_FALSE(program->Store().SearchMode);
+    EXPECT_EQ(ShownTitles().size(), 3);
+    EXPECT_EQ(status->text(), u"3 Files Loaded (12min 1sec)"_s);
+}
+
+TEST_F(SearchBarTest, AnEmptyWordAndShowAllLeaveSearchModeAndKeepTheResult) {
+    Item("msuche")->trigger();
+    Type(u"queen"_s);
+    Click(Child<QPushButton>(*bar, "Suchen"));
+    ASSERT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
+
+    Click(Child<QPushButton>(*bar, "Alle"));
+    EXPECT_FALSE(program->Store().SearchMode);
+    EXPECT_EQ(ShownTitles().size(), 3);
+    EXPECT_EQ(suchwort->text(), u"queen"_s);
+
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    Type(QString());
+    QTest::keyClick(suchwort, Qt::Key_Enter);
+    EXPECT_FALSE(program->Store().SearchMode);
+    EXPECT_EQ(ShownTitles().size(), 3);
+    EXPECT_EQ(program->Store().FoundList.size(), 1u);
+}
+
+TEST_F(SearchBarTest, TheRegexBoxAndMenuItemMirrorEachOther) {
+    Item("msuche")->trigger();
+    auto* regexsuche = Child<QCheckBox>(*bar, "regexsuche");
+    QAction* m_regexsuche = Item("m_regexsuche");
+    EXPECT_EQ(regexsuche->text(), u"RegEx"_s);
+    EXPECT_FALSE(regexsuche->isChecked() || m_regexsuche->isChecked());
+
+    Click(regexsuche);
+    EXPECT_TRUE(m_regexsuche->isChecked());
+    EXPECT_TRUE(Criteria().regex);
+    Type(u"^wat"_s);
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    EXPECT_EQ(ShownTitles(), QStringList{u"Waterloo"_s});
+
+    m_regexsuche->trigger();
+    EXPECT_FALSE(regexsuche->isChecked());
+    EXPECT_FALSE(Criteria().regex);
+    m_regexsuche->trigger();
+    EXPECT_TRUE(regexsuche->isChecked());
+}
+
+// The search still finds nothing and says so as usual; the reason stands
+// beside the edit and in its tooltip.
+TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUserLooks) {
+    Item("msuche")->trigger();
+    Click(Child<QCheckBox>(*bar, "regexsuche"));
+    Type(u"(abc"_s);
+    const QString english = u"Invalid regular expression at offset 4: missing closing parenthesis"_s;
+    EXPECT_TRUE(Note()->isVisible());
+    EXPECT_EQ(Note()->text(), english);
+    EXPECT_EQ(suchwort->toolTip(), english);
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    EXPECT_EQ(status->text(), u"0 Files Found "_s);
+    EXPECT_EQ(Note()->text(), english);
+
+    // German for every language but English.
+    for (const QString& code : {u"de"_s, u"fr"_s}) {
+        program->SetLanguage(code);
+        EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 4: missing closing parenthesis"_s) << code.toStdString();
+    }
+    program->SetLanguage(u"en"_s);
+
+    Type(u"(abba)"_s);
+    EXPECT_FALSE(Note()->isVisible());
+    EXPECT_TRUE(suchwort->toolTip().isEmpty());
+    Type(u"("_s);
+    EXPECT_TRUE(Note()->isVisible());
+    Click(Child<QCheckBox>(*bar, "regexsuche"));
+    EXPECT_FALSE(Note()->isVisible());
+}
+
+TEST_F(SearchBarTest, ASearchThatRunsOutOfTimeSaysSoUntilSearchModeEnds) {
+    program->Search().TimeBudget = std::chrono::milliseconds(0);
+    Item("msuche")->trigger();
+    Click(Child<QCheckBox>(*bar, "regexsuche"));
+    Type(u"a"_s);
+    EXPECT_FALSE(Note()->isVisible());
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    EXPECT_TRUE(program->Search().Stopped());
+    EXPECT_EQ(status->text(), u"0 Files Found "_s);
+    EXPECT_TRUE(Note()->isVisible());
+    EXPECT_EQ(Note()->text(), u"Search stopped because it took too long: not every song was searched"_s);
+    program->SetLanguage(u"de"_s);
+    EXPECT_EQ(Note()->text(), u"Suche abgebrochen, weil sie zu lange dauerte: nicht alle Titel wurden durchsucht"_s);
+    program->SetLanguage(u"en"_s);
+
+    Click(Child<QPushButton>(*bar, "Alle"));
+    EXPECT_FALSE(Note()->isVisible());
+}
+
+TEST_F(SearchBarTest, SongsAddedInSearchModeAreSearchedWithTheWordAndCriteriaOfThatMoment) {
+    TempTree tree;
+    Item("msuche")->trigger();
+    Type(u"abba"_s);
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    ASSERT_EQ(ShownTitles().size(), 2);
+
+    // The word as it stands now, and the path column ticked meanwhile.
+    Type(u"new"_s);
+    Item("suchoptpanel")->trigger();
+    Click(PanelControl("s_datei"));
+    prog->HandleCommandLine({tree.Write(u"new/Other - Song.wav"_s, ToneWav(0.1))});
+    EXPECT_TRUE(program->Store().SearchMode);
+    EXPECT_EQ(ShownTitles(), QStringList{u"Song"_s});
+    // The refresh's own count: the songs found, the whole playlist's time.
+    EXPECT_EQ(status->text(), u"1 Files Loaded (12min 1sec)"_s);
+}
+
+TEST_F(SearchBarTest, TheBarAndTheMenuCarryTheirTextsInBothLanguages) {
+    const struct {
+        const char* name;
+        const char* german;
+        const char* english;
+        const char* germanHint;
+        const char* englishHint;
+    } buttons[] = {
+        {"Suchen", "Suchen", "Search", "Nach diesem Begriff Suchen", "Search for this Term"},
+        {"Opt", "Optionen", "Options", "Suchoptionen Anzeigen", "Show Search Options"},
+        {"Alle", "Alle Zeigen", "Show All", "Alle Titel der Playlist Zeigen", "Show All Songs from Playlist"},
+    };
+    const LanguageTexts items[] = {
+        {"msuche", "Suche", "Search"},
+        {"suchoptpanel", "Suchoptionen (auf Panel)", "Search Options (on panel)"},
+        {"Suchoptionen1", "Suchoptionen (in neuem Fenster)", "Search Options (in new window)"},
+        {"m_regexsuche", "Suchen mit Regulären Ausdrücken (RegEx)", "Search with Regular Expressions (RegEx)"},
+        {"ergalsqbl", "Ergebnis als Playlist speichern", "Save Result as Playlist"},
+    };
+    for (const bool german : {true, false}) {
+        program->SetLanguage(german ? u"de"_s : u"en"_s);
+        for (const auto& b : buttons) {
+            auto* button = Child<QPushButton>(*bar, b.name);
+            EXPECT_EQ(button->text(), QString::fromUtf8(german ? b.german : b.english));
+            EXPECT_EQ(button->toolTip(), QString::fromUtf8(german ? b.germanHint : b.englishHint));
+        }
+        const QList<QAction*> menu = Child<QMenu>(*prog, "Suche1")->actions();
+        ASSERT_EQ(menu.size(), qsizetype(std::size(items)));
+        for (size_t i = 0; i < std::size(items); ++i) {
+            EXPECT_EQ(menu[i]->objectName(), QString::fromLatin1(items[i].name));
+            EXPECT_EQ(menu[i]->text(), QString::fromUtf8(german ? items[i].german : items[i].english));
+        }
+    }
+    EXPECT_TRUE(Item("msuche")->isCheckable() && Item("suchoptpanel")->isCheckable() && Item("m_regexsuche")->isCheckable());
+}
+
+}  // namespace
