@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <new>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysinfo.h>
@@ -122,4 +123,22 @@ qint64 RegularFile::Pread(char* data, qint64 count, qint64 position) {
 void RegularFile::SetError(const QString& reason) {
     reason_ = reason;
     setErrorString(QStringLiteral("%1: %2").arg(path_, reason));
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& fileName, double heldPerFileByte, QString* error) {
+    RegularFile file(fileName);
+    if (!file.OpenToHold(heldPerFileByte, error)) return std::nullopt;
+    try {
+        QByteArray bytes(file.size(), Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        if (got < 0) {
+            if (error) *error = FileErrors::CannotRead(fileName, file.Reason());
+            return std::nullopt;
+        }
+        bytes.truncate(got);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        if (error) *error = FileErrors::TooLarge(fileName);
+        return std::nullopt;
+    }
 }

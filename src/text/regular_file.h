@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <optional>
+
 // A regular file opened read-only, without blocking: a named pipe, a device
 // or a folder is refused, so none of them can hold a reader or feed it
 // without end. Its size is taken once; reads name their offset (pread) and go
@@ -44,3 +46,8 @@ private:
     QByteArray window_;
     qint64 windowStart_ = 0;
 };
+
+// The whole of a regular file, for a reader that holds `heldPerFileByte`
+// bytes in memory for each byte of it (see OpenToHold); nullopt with `error`
+// naming the file and the reason, also when memory runs out while reading.
+std::optional<QByteArray> ReadRegularFile(const QString& fileName, double heldPerFileByte, QString* error);

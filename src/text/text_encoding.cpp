@@ -27,19 +27,12 @@ int MarkerLength(int encoding) {
 }
 
 std::optional<QString> ReadTextFile(const QString& fileName, QString* error) {
-    RegularFile file(fileName);
     // The bytes are held whole, and their text beside them.
-    if (!file.OpenToHold(1, error)) return std::nullopt;
+    const std::optional<QByteArray> bytes = ReadRegularFile(fileName, 1, error);
+    if (!bytes) return std::nullopt;
     try {
-        QByteArray bytes(file.size(), Qt::Uninitialized);
-        const qint64 got = file.read(bytes.data(), bytes.size());
-        if (got < 0) {
-            if (error) *error = FileErrors::CannotRead(fileName, file.Reason());
-            return std::nullopt;
-        }
-        bytes.truncate(got);
-        const int encoding = DetectEncodingOfBytes(bytes, bytes.size());
-        const QByteArrayView body = QByteArrayView(bytes).sliced(qMin<qsizetype>(MarkerLength(encoding), bytes.size()));
+        const int encoding = DetectEncodingOfBytes(*bytes, bytes->size());
+        const QByteArrayView body = QByteArrayView(*bytes).sliced(qMin<qsizetype>(MarkerLength(encoding), bytes->size()));
         QString text;
         switch (TextCodecs::AppendDecoded(text, body, encoding)) {
         case TextCodecs::DecodeResult::Ok: return text;
