@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench fuzz tsan clean
+.PHONY: setup configure build run test bench fuzz tsan clean install uninstall
 
 setup:
 	bash scripts/setup.sh
@@ -21,6 +21,19 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# make install [PREFIX=/usr] [DESTDIR=staging]: the prefix is CMake's
+# CMAKE_INSTALL_PREFIX (/usr/local) unless PREFIX is given.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# Removes what the last make install of this build folder installed.
+uninstall:
+	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "uninstall: no $(BUILD_DIR)/install_manifest.txt; nothing was installed from $(BUILD_DIR)" >&2; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD_DIR)/install_manifest.txt
+	share=$$(sed -n 's|/mime/packages/tunebarrow.xml$$||p' $(BUILD_DIR)/install_manifest.txt); \
+	  [ -z "$$share" ] || bash scripts/refresh_desktop_databases.sh "$$share"
+	rm -f $(BUILD_DIR)/install_manifest.txt
 
 # The core's test programs under ThreadSanitizer: the folders below the
 # windows and playback, whose libraries (GLib, GStreamer, the widgets) are

@@ -18,6 +18,10 @@ QString CannotRead(const QString& fileName, const QString& reason) {
     return QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason);
 }
 
+QString CannotDelete(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Cannot delete file \"%1\". %2").arg(fileName, reason);
+}
+
 QString TooLarge(const QString& fileName) {
     return CannotRead(fileName, QStringLiteral("Too large to be held in memory"));
 }

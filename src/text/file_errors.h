@@ -10,6 +10,7 @@ QString CannotCreate(const QString& fileName, const QString& reason);
 QString CannotWrite(const QString& fileName, const QString& reason);
 QString CannotOpen(const QString& fileName, const QString& reason);
 QString CannotRead(const QString& fileName, const QString& reason);
+QString CannotDelete(const QString& fileName, const QString& reason);
 // The file is larger than the program can hold in memory.
 QString TooLarge(const QString& fileName);
 

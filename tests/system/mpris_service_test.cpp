@@ -1,4 +1,5 @@
 #include "playback/scripted_playback.h"
+#include "support/private_bus.h"
 #include "system/mpris_metadata.h"
 #include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
@@ -10,7 +11,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusReply>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,29 +18,6 @@
 #include <functional>
 
 namespace {
-
-// A session bus of the test's own, so the test needs no desktop session.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!daemon_.waitForStarted(5000) || !daemon_.waitForReadyRead(5000)) return;
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("player"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("second"));
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
-    }
-    bool Running() const { return !address_.isEmpty(); }
-    QDBusConnection Connect(const QString& name) { return QDBusConnection::connectToBus(address_, name); }
-
-private:
-    QProcess daemon_;
-    QString address_;
-};
 
 // The player answers from this thread's event loop, so every call goes out
 // without waiting and the test spins the loop.

@@ -1,0 +1,1 @@
+tunebarrow_fuzz_target(one_instance_message ${CMAKE_CURRENT_SOURCE_DIR}/one_instance_message_fuzz.cpp tb_system)

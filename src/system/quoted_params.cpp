@@ -1,0 +1,27 @@
+#include "system/quoted_params.h"
+
+void ParseQuotedParams(QStringView text, QStringList& list) {
+    bool inside = false;
+    QString current;
+    for (const QChar unit : text) {
+        if (unit == u'"') {
+            if (inside) {
+                list.append(current);
+                current.clear();
+            }
+            inside = !inside;
+        } else if (inside) {
+            current.append(unit);
+        }
+    }
+}
+
+std::optional<QString> QuotedCommandLine(const QString& programPath, const QStringList& arguments) {
+    QString line;
+    for (const QString& part : QStringList{programPath} + arguments) {
+        if (part.contains(u'"')) return std::nullopt;
+        if (!line.isEmpty()) line += u' ';
+        line += u'"' + part + u'"';
+    }
+    return line;
+}
