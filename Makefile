@@ -27,12 +27,14 @@ clean:
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
 
-# Removes what the last make install of this build folder installed.
+# Removes what the last make install of this build folder installed; a
+# staged install is removed with the same DESTDIR (the manifest holds the
+# paths below the prefix only).
 uninstall:
 	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "uninstall: no $(BUILD_DIR)/install_manifest.txt; nothing was installed from $(BUILD_DIR)" >&2; exit 1; }
-	xargs -d '\n' rm -f -- < $(BUILD_DIR)/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt | xargs -d '\n' rm -f --
 	share=$$(sed -n 's|/mime/packages/tunebarrow.xml$$||p' $(BUILD_DIR)/install_manifest.txt); \
-	  [ -z "$$share" ] || bash scripts/refresh_desktop_databases.sh "$$share"
+	  [ -n "$(DESTDIR)" ] || [ -z "$$share" ] || bash scripts/refresh_desktop_databases.sh "$$share"
 	rm -f $(BUILD_DIR)/install_manifest.txt
 
 # The core's test programs under ThreadSanitizer: the folders below the
