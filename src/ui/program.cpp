@@ -5,6 +5,7 @@
 #include "system/mpris_service.h"
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
+#include "ui/main/file_menu.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/start_up.h"
 #include "ui/main/tprog.h"
@@ -23,6 +24,7 @@
 #include "ui/windows/tsuchopt.h"
 #include "ui/windows/ttxtexport.h"
 
+#include <QAction>
 #include <QDBusConnection>
 #include <QMessageBox>
 
@@ -39,11 +41,11 @@ Program::Program()
     prog_ = std::make_unique<Tprog>(store_, search_, searchOptions_, playback_, output_);
     suchopt_ = new Tsuchopt(searchOptions_, prog_.get());
     startfenster_ = new Tstartfenster(store_, prog_.get());
-    addordner_ = new Taddordner(prog_.get());
+    addordner_ = new Taddordner(store_, prog_->StoreJobs(), prog_.get());
     lastfiles_ = new Tlastfiles(prog_.get());
     info_ = new Tinfo(prog_.get());
     dateiinfo_ = new Tdateiinfo(prog_.get());
-    txtexport_ = new Ttxtexport(prog_.get());
+    txtexport_ = new Ttxtexport(store_, textExport_, output_, prog_->StoreJobs(), prog_.get());
     fehler_ = new Tfehler(prog_.get());
     dateiquellen_ = new Tdateiquellen(prog_.get());
     einstausgabe_ = new Teinstausgabe(prog_.get());
@@ -60,6 +62,8 @@ Program::Program()
     QObject::connect(suchopt_, &Tsuchopt::Closed, prog_.get(), &Tprog::ShowSearchBar);
     QObject::connect(&prog_->Player(), &PlayerPanel::LogLineAppended, fehler_, &Tfehler::AppendLine);
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
+    QObject::connect(addordner_, &Taddordner::FolderUnlisted, fehler_, &Tfehler::AppendLine);
+    QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
     ConnectStart();
     ConnectMpris();

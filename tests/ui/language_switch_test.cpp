@@ -28,6 +28,10 @@ QMap<QString, QString> Captions(Program& program) {
     for (QWidget* child : program.MainWindow().findChildren<QWidget*>()) {
         if (child->isWindow()) windows << child;
     }
+    // The add-folder dialog is no child of the main window.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"addordner") windows << window;
+    }
     for (QWidget* window : windows) {
         const QString name = window->objectName();
         texts[name + QStringLiteral(".title")] = window->windowTitle();

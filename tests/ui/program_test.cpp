@@ -46,9 +46,18 @@ TEST_F(ProgramTest, TheWindowsExistWithTheirNamesInTheOrderTheyAreMade) {
         windows << child->objectName();
         EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
     }
-    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "suchopt", "startfenster", "addordner", "lastfiles", "info", "dateiinfo",
+    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "suchopt", "startfenster", "lastfiles", "info", "dateiinfo",
                                     "txtexport", "fehler", "dateiquellen", "einstausgabe", "bugreport_de", "bugreport_en",
                                     "einstshortcuts"}));
+    // The add-folder dialog stays usable while a run disables the main
+    // window: a window of its own, which ends with the main window.
+    QWidget* addordner = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"addordner") addordner = window;
+    }
+    ASSERT_NE(addordner, nullptr);
+    EXPECT_FALSE(addordner->parent());
+    EXPECT_FALSE(addordner->isVisible());
     // The splash comes first and is no child: closing it ends the program.
     EXPECT_EQ(program.Splash().objectName(), u"start");
     EXPECT_FALSE(program.Splash().parent());
