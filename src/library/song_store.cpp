@@ -1,6 +1,6 @@
 #include "library/song_store.h"
 
-#include "library/find_files.h"
+#include "library/folder_audio_files.h"
 #include "library/length_text.h"
 #include "library/name_fallback.h"
 #include "library/playlist_file.h"
@@ -57,8 +57,7 @@ void SongStore::AppendSong(TWideSong song) {
 
 void SongStore::AddFolder(const QString& folder) {
     SetBusy(true);
-    QStringList files;
-    WideFindFiles(files, folder, {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".ogg"), QStringLiteral(".wma")}, true);
+    const QStringList files = FolderAudioFiles(folder);
     for (const QString& file : files) {
         if (FolderOptions.cancelled) break;
         if (FileStatus::IsFile(file)) AddFile(file, FolderOptions.relativ);

@@ -38,7 +38,7 @@ Program::Program()
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
     // The windows, in the order they come to life.
     start_ = std::make_unique<Tstart>();
-    prog_ = std::make_unique<Tprog>(store_, search_, searchOptions_, playback_, output_);
+    prog_ = std::make_unique<Tprog>(store_, search_, searchOptions_, playback_, output_, columnSort_);
     suchopt_ = new Tsuchopt(searchOptions_, prog_.get());
     startfenster_ = new Tstartfenster(store_, prog_.get());
     addordner_ = new Taddordner(store_, prog_->StoreJobs(), prog_.get());
@@ -62,6 +62,7 @@ Program::Program()
     QObject::connect(suchopt_, &Tsuchopt::Closed, prog_.get(), &Tprog::ShowSearchBar);
     QObject::connect(&prog_->Player(), &PlayerPanel::LogLineAppended, fehler_, &Tfehler::AppendLine);
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
+    QObject::connect(prog_.get(), &Tprog::AddFolderWanted, addordner_, &Taddordner::Open);
     QObject::connect(addordner_, &Taddordner::FolderUnlisted, fehler_, &Tfehler::AppendLine);
     QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });

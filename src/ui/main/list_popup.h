@@ -20,10 +20,11 @@ public:
     // Texts of the items in German or English.
     void sprache(bool german);
 
+    QAction* p4 = nullptr;          // "Song aus Playlist löschen" (Del)
+
 private:
     QAction* p3 = nullptr;          // "Informationen über Datei anzeigen"
     QAction* p6 = nullptr;          // "Datei Eigenschaften"
     QAction* p_copyfile = nullptr;  // "Datei(en) in die Zwischenablage kopieren" (Ctrl+C)
     QAction* p5 = nullptr;          // "Übergeordneten Ordner öffnen" (Ctrl+Q)
-    QAction* p4 = nullptr;          // "Song aus Playlist löschen" (Del)
 };

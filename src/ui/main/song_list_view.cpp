@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 SongListView::SongListView(QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("lv"));
@@ -32,4 +33,9 @@ void SongListView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void SongListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) Q_EMIT DoubleClicked();
 }

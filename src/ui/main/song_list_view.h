@@ -15,7 +15,10 @@ public:
 Q_SIGNALS:
     // Enter or Return with the list focused.
     void EnterPressed();
+    // A double click with the left button anywhere in the list, on a row or not.
+    void DoubleClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -7,7 +7,11 @@
 #include "ui/common/error_message_box.h"
 #include "ui/common/language_text.h"
 #include "ui/main/file_menu.h"
+#include "ui/main/header_sort.h"
 #include "ui/main/help_menu.h"
+#include "ui/main/list_actions.h"
+#include "ui/main/list_drag.h"
+#include "ui/main/list_drops.h"
 #include "ui/main/list_popup.h"
 #include "ui/main/playback_menu.h"
 #include "ui/main/player_panel.h"
@@ -50,7 +54,7 @@ QStringList ColumnCaptions(bool german) {
 }  // namespace
 
 Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions, PlaybackControl& playback, const OutputSettings& output,
-             QWidget* parent)
+             TColumnSort& columnSort, QWidget* parent)
     : QMainWindow(parent), store_(store), playback_(playback), output_(output) {
     setObjectName(QStringLiteral("prog"));
     // The program's own name stays the application's display name.
@@ -89,11 +93,15 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     playlistMenu_ = new PlaylistMenu(*this, store_, output_, *mp0, *Suche1);
     songListMenu_ = new SongListMenu(*mp0, *this);
     connect(songListMenu_->mp9, &QAction::triggered, lv, &QAbstractItemView::selectAll);
+    listActions_ = new ListActions(store_, *lv, *jobs_, playback_, *fileMenu_, *songListMenu_, *listPopup_->p4, *this);
+    connect(listActions_, &ListActions::AddFolderWanted, this, &Tprog::AddFolderWanted);
+    new HeaderSort(columnSort, store_, *lv, *jobs_);
+    new ListDrops(store_, *lv, *jobs_, *this);
+    new ListDrag(store_, *lv);
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
     helpMenu_ = new HelpMenu(*Info1, *this);
 
-    connect(lv, &QAbstractItemView::doubleClicked, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
     connect(lv, &SongListView::EnterPressed, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
 
     sprache();

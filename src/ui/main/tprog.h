@@ -8,6 +8,7 @@
 
 class FileMenu;
 class HelpMenu;
+class ListActions;
 class ListPopup;
 class OutputSettings;
 class PlaybackControl;
@@ -26,6 +27,7 @@ class SongSearch;
 class SongStore;
 class SongTableModel;
 class StatusPopup;
+class TColumnSort;
 
 // The main window: the playlist view `lv` over the store, the bottom panel
 // with the player and the status line, and the menu bar. It shows the store
@@ -34,7 +36,7 @@ class Tprog : public QMainWindow, public SongStoreView {
     Q_OBJECT
 public:
     Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions, PlaybackControl& playback, const OutputSettings& output,
-          QWidget* parent = nullptr);
+          TColumnSort& columnSort, QWidget* parent = nullptr);
 
     PlayerPanel& Player() { return *player_; }
     // Sets the mark of "Suche", shows the search bar and puts the focus into
@@ -63,6 +65,8 @@ Q_SIGNALS:
     void m_fehlerClick();
     // "Suchoptionen (in neuem Fenster)": show the options window.
     void Suchoptionen1Click();
+    // "Ordner durchsuchen.." or "Ordner Hinzufügen": open the add-folder dialog.
+    void AddFolderWanted();
     // "Deutsch" or "English" was chosen: "de" or "en".
     void LanguageChosen(const QString& code);
     // The window came on screen, or became the active window.
@@ -104,6 +108,7 @@ private:
     ListPopup* listPopup_ = nullptr;
     StatusPopup* statusPopup_ = nullptr;
     SongListMenu* songListMenu_ = nullptr;
+    ListActions* listActions_ = nullptr;
     SettingsMenu* settingsMenu_ = nullptr;
     HelpMenu* helpMenu_ = nullptr;
 };

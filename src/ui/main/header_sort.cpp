@@ -1,0 +1,18 @@
+#include "ui/main/header_sort.h"
+
+#include "library/column_sort.h"
+#include "library/store_job.h"
+#include "ui/main/store_job_runner.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+HeaderSort::HeaderSort(TColumnSort& columnSort, SongStore& store, QTableView& lv, StoreJobRunner& jobs)
+    : QObject(&lv), columnSort_(columnSort), store_(store), lv_(lv), jobs_(jobs) {
+    QHeaderView& header = *lv.horizontalHeader();
+    header.setSectionsClickable(true);
+    jobs_.Guard(header);
+    connect(&header, &QHeaderView::sectionClicked, this, &HeaderSort::ColumnClick);
+}
+
+void HeaderSort::ColumnClick(int column) { jobs_.Run(columnSort_.HeaderClick(store_, column, lv_.model()->rowCount())); }

@@ -1,0 +1,49 @@
+#include "ui/main/open_audio_files.h"
+
+#include "ui/main/add_paths_run.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace {
+
+// The dialog's form of the filter: "Text (patterns)", the patterns separated
+// by blanks. "*.*" takes every name, as it does on Windows; a name without
+// a dot has none here.
+QStringList NameFiltersOf(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            if (pattern == u"*.*") pattern = QStringLiteral("*");
+        }
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+    return filters;
+}
+
+}  // namespace
+
+OpenAudioFiles::OpenAudioFiles(QWidget& window, SongStore& store, StoreJobRunner& jobs, QAbstractItemView& lv, const QString& audioFilter)
+    : QObject(&window), window_(window), store_(store), jobs_(jobs), lv_(lv), audioFilter_(audioFilter) {
+    open_audio_files = new QFileDialog(&window);
+    open_audio_files->setObjectName(QStringLiteral("open_audio_files"));
+    open_audio_files->setOption(QFileDialog::DontUseNativeDialog);
+    // The entries show their texts only, as the filter gives them.
+    open_audio_files->setOption(QFileDialog::HideNameFilterDetails);
+    open_audio_files->setAcceptMode(QFileDialog::AcceptOpen);
+    open_audio_files->setFileMode(QFileDialog::ExistingFiles);
+}
+
+void OpenAudioFiles::m_opendateiClick() {
+    const QStringList filters = NameFiltersOf(audioFilter_);
+    // The entry chosen last stays chosen while the filter stays the same.
+    if (open_audio_files->nameFilters() != filters) open_audio_files->setNameFilters(filters);
+    const QStringList chosen = open_audio_files->exec() == QDialog::Accepted ? open_audio_files->selectedFiles() : QStringList();
+    if (chosen.isEmpty()) {
+        RefreshToLastRow(store_, lv_);
+        return;
+    }
+    RunAddPaths(jobs_, store_, lv_, window_, chosen, AddedPaths::Files);
+}

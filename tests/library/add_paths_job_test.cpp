@@ -1,0 +1,76 @@
+#include "library/add_paths_job.h"
+#include "library/song_store.h"
+#include "library/store_job.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Paths(const SongStore& store) {
+    QStringList paths;
+    for (const TWideSong& song : store.SongList) paths << song[path];
+    return paths;
+}
+
+// Runs the job and its apply step, as the window's runner would; a
+// cancelled one is asked to stop before its work starts.
+void RunToEnd(std::unique_ptr<StoreJob> job, bool cancel = false) {
+    if (cancel) job->Progress().RequestCancel();
+    job->Start({});
+    job->Finish();
+}
+
+// Dropped files keep their full path; the files of a dropped folder follow
+// the add-folder option, relative below the program folder.
+TEST(AddPathsJob, ADroppedFolderTakesTheRelativeOptionAndADroppedFileDoesNot) {
+    TempTree tree;
+    const QString file = tree.Write(QStringLiteral("Music/single.mp3"));
+    tree.Write(QStringLiteral("Music/Album/track.mp3"));
+    tree.Write(QStringLiteral("Music/Album/cover.jpg"));
+    SongStore store;
+    store.SetProgramFolder(tree.Path());
+    store.FolderOptions.relativ = true;
+    QStringList errors = {QStringLiteral("not called")};
+    RunToEnd(AddPathsJob(store, {tree.Abs(QStringLiteral("Music/Album")), file}, AddedPaths::Dropped,
+                         [&](const QStringList& messages) { errors = messages; }));
+    EXPECT_EQ(Paths(store), (QStringList{QStringLiteral("Music/Album/track.mp3"), file}));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// The open dialog's names are files whatever they are: a folder is a row.
+TEST(AddPathsJob, FilesAreAddedAsTheyAreNamedEvenAFolder) {
+    TempTree tree;
+    const QString folder = tree.MakeDir(QStringLiteral("Folder.mp3"));
+    tree.Write(QStringLiteral("Folder.mp3/inner.mp3"));
+    const QString list = tree.Write(QStringLiteral("l.qbl"), "A|a|1:00|||||a.mp3\r\n");
+    SongStore store;
+    RunToEnd(AddPathsJob(store, {folder, list}, AddedPaths::Files, {}));
+    EXPECT_EQ(Paths(store), (QStringList{folder, list}));
+    EXPECT_TRUE(store.FileSources.isEmpty());
+}
+
+// Rows appended to a list with room, or to one that must grow, or read from
+// a playlist into a copy: the same rows and play time either way; a
+// cancelled job changes nothing.
+TEST(AddPathsJob, TheStoreEndsTheSameWhetherRowsAreAppendedOrSwappedInAndACancelChangesNothing) {
+    TempTree tree;
+    const QString song = tree.Write(QStringLiteral("s.wav"));
+    const QString list = tree.Write(QStringLiteral("l.QBL"), "A|listed|2:00|||||a.mp3\r\n");
+    for (const int roomFor : {0, 10}) {
+        SongStore store;
+        store.SongList.reserve(roomFor);
+        store.AppendSong({QStringLiteral("Old"), QStringLiteral("old"), QStringLiteral("1:00"), {}, {}, {}, {}, QStringLiteral("o.mp3")});
+        RunToEnd(AddPathsJob(store, {song}, AddedPaths::Dropped, {}));
+        RunToEnd(AddPathsJob(store, {list, song}, AddedPaths::Dropped, {}));
+        EXPECT_EQ(Paths(store), (QStringList{"o.mp3", song, "a.mp3", song})) << roomFor;
+        EXPECT_EQ(store.SongListSeconds(), 180) << roomFor;
+        EXPECT_EQ(store.FileSources, QStringList{tree.Path() + u'/'}) << roomFor;
+
+        RunToEnd(AddPathsJob(store, {list, song}, AddedPaths::Dropped, {}), true);
+        EXPECT_EQ(store.SongList.size(), 4u) << roomFor;
+        EXPECT_EQ(store.FileSources.size(), 1) << roomFor;
+    }
+}
+
+}  // namespace
