@@ -6,7 +6,9 @@
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
 #include "ui/main/file_menu.h"
+#include "ui/main/help_menu.h"
 #include "ui/main/player_panel.h"
+#include "ui/main/settings_menu.h"
 #include "ui/main/start_up.h"
 #include "ui/main/tprog.h"
 #include "ui/windows/taddordner.h"
@@ -42,13 +44,13 @@ Program::Program()
     suchopt_ = new Tsuchopt(searchOptions_, prog_.get());
     startfenster_ = new Tstartfenster(store_, prog_.get());
     addordner_ = new Taddordner(store_, prog_->StoreJobs(), prog_.get());
-    lastfiles_ = new Tlastfiles(prog_.get());
+    lastfiles_ = new Tlastfiles(recent_, store_, playback_, prog_.get());
     info_ = new Tinfo(prog_.get());
-    dateiinfo_ = new Tdateiinfo(prog_.get());
+    dateiinfo_ = new Tdateiinfo(store_, playback_, prog_.get());
     txtexport_ = new Ttxtexport(store_, textExport_, output_, prog_->StoreJobs(), prog_.get());
     fehler_ = new Tfehler(prog_.get());
-    dateiquellen_ = new Tdateiquellen(prog_.get());
-    einstausgabe_ = new Teinstausgabe(prog_.get());
+    dateiquellen_ = new Tdateiquellen(store_, prog_.get());
+    einstausgabe_ = new Teinstausgabe(output_, prog_.get());
     bugreport_de_ = new Tbugreport_de(prog_.get());
     bugreport_en_ = new Tbugreport_en(prog_.get());
     einstshortcuts_ = new Teinstshortcuts(prog_.get());
@@ -67,7 +69,34 @@ Program::Program()
     QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
     ConnectStart();
+    ConnectWindows();
     ConnectMpris();
+}
+
+// The menu items and popup items that open the smaller windows.
+void Program::ConnectWindows() {
+    QObject::connect(prog_.get(), &Tprog::mw5Click, lastfiles_, &Tlastfiles::ShowWindow);
+    QObject::connect(prog_.get(), &Tprog::mw6Click, dateiinfo_, &Tdateiinfo::mw6Click);
+    QObject::connect(prog_.get(), &Tprog::p3Click, dateiinfo_, &Tdateiinfo::p3Click);
+    QObject::connect(prog_.get(), &Tprog::akp1Click, dateiinfo_, &Tdateiinfo::akp1Click);
+    QObject::connect(prog_->Settings().so, &QAction::triggered, einstausgabe_, &Teinstausgabe::ShowWindow);
+    QObject::connect(einstausgabe_, &Teinstausgabe::FormatHelpWanted, info_, &Tinfo::ShowEncodingsHelp);
+    const HelpMenu& help = prog_->Help();
+    for (const auto& [item, page] : {std::pair{help.i1, Tinfo::HelpPage}, std::pair{help.i2, Tinfo::RegardsPage},
+                                     std::pair{help.i3, Tinfo::DonatePage}, std::pair{help.i4, Tinfo::LicencePage}}) {
+        QObject::connect(item, &QAction::triggered, info_, [this, page = page] { info_->ShowPage(page); });
+    }
+    for (QAction* item : {prog_->File().m_bug, help.m_bug_i}) {
+        QObject::connect(item, &QAction::triggered, prog_.get(), [this] { ShowBugReport(); });
+    }
+}
+
+// One window per language: the German one for "de", the English one for
+// every other code.
+void Program::ShowBugReport() {
+    BugReportWindow* report = bugreport_en_;
+    if (Language::IsGerman()) report = bugreport_de_;
+    report->ShowWindow();
 }
 
 // The splash brings up the main window; closing the main window closes the

@@ -67,6 +67,8 @@ public:
 
 private:
     void ConnectStart();
+    void ConnectWindows();
+    void ShowBugReport();
     void ConnectMpris();
 
     SongStore store_;

@@ -17,6 +17,7 @@ ListPopup::ListPopup(QMenu& popup, QAbstractItemView& lv, QuickSearchItems& quic
     popup.addSeparator();
     p_copyfile = AddMenuItem(popup, "p_copyfile", QKeySequence(Qt::CTRL | Qt::Key_C));
     p5 = AddMenuItem(popup, "p5", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(p3, &QAction::triggered, this, [this, selectedRow] { Q_EMIT p3Click(selectedRow()); });
     popup.addSeparator();
     quickSearch.AddListItems(popup, std::move(selectedRow));
     popup.addSeparator();

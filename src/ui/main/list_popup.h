@@ -17,6 +17,12 @@ class ListPopup : public QObject {
 public:
     ListPopup(QMenu& popup, QAbstractItemView& lv, QuickSearchItems& quickSearch, std::function<int()> selectedRow);
 
+Q_SIGNALS:
+    // "Informationen über Datei anzeigen": the file information of the
+    // first selected row.
+    void p3Click(int selectedRow);
+
+public:
     // Texts of the items in German or English.
     void sprache(bool german);
 

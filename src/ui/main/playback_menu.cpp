@@ -20,6 +20,8 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     mw6 = AddItem(mwiedergabe, "mw6", {}, {});
     m_fehler = AddItem(mwiedergabe, "m_fehler", {}, {});
     connect(m_fehler, &QAction::triggered, this, &PlaybackMenu::m_fehlerClick);
+    connect(mw5, &QAction::triggered, this, &PlaybackMenu::mw5Click);
+    connect(mw6, &QAction::triggered, this, &PlaybackMenu::mw6Click);
     zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
 
     p1 = AddItem(popup, "p1", {}, [&control, selectedRow] { control.p1Click(selectedRow()); });

@@ -25,6 +25,10 @@ public:
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.
     void m_fehlerClick();
+    // "Letzte Stücke Anzeigen..": show the recent songs.
+    void mw5Click();
+    // "Infos über aktuellen Song..": show the current song's file information.
+    void mw6Click();
 
 private:
     QAction* AddItem(QMenu& menu, const char* name, const QKeySequence& shortcut, std::function<void()> command);

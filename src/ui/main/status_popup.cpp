@@ -16,6 +16,7 @@ StatusPopup::StatusPopup(QWidget& panel, const PlaybackControl& playback, QuickS
     akp2 = AddMenuItem(*akpopup, "akp2");
     akp3 = AddMenuItem(*akpopup, "akp3");
     akp4 = AddMenuItem(*akpopup, "akp4");
+    connect(akp1, &QAction::triggered, this, &StatusPopup::akp1Click);
     quickSearch.AddStatusItems(*akpopup);
 
     // The panel's controls leave their context menu to the panel.

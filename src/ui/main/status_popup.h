@@ -19,6 +19,11 @@ public:
     // Texts of the items in German or English.
     void sprache(bool german);
 
+Q_SIGNALS:
+    // "Informationen über Datei anzeigen": the file information of the
+    // player's song.
+    void akp1Click();
+
 private:
     QMenu* akpopup = nullptr;
     QAction* akp1 = nullptr;  // "Informationen über Datei anzeigen"

@@ -87,9 +87,13 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     const auto selectedRow = [this] { return lv->FirstSelectedRow(); };
     playbackMenu_ = new PlaybackMenu(playback_, *mwiedergabe, *popup, selectedRow, *this);
     connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
+    connect(playbackMenu_, &PlaybackMenu::mw5Click, this, &Tprog::mw5Click);
+    connect(playbackMenu_, &PlaybackMenu::mw6Click, this, &Tprog::mw6Click);
     quickSearch_ = new QuickSearchItems(search, store_, playback_, *searchMenu_, *this);
     listPopup_ = new ListPopup(*popup, *lv, *quickSearch_, selectedRow);
     statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
+    connect(listPopup_, &ListPopup::p3Click, this, &Tprog::p3Click);
+    connect(statusPopup_, &StatusPopup::akp1Click, this, &Tprog::akp1Click);
     playlistMenu_ = new PlaylistMenu(*this, store_, output_, *mp0, *Suche1);
     songListMenu_ = new SongListMenu(*mp0, *this);
     connect(songListMenu_->mp9, &QAction::triggered, lv, &QAbstractItemView::selectAll);

@@ -65,6 +65,14 @@ Q_SIGNALS:
     void m_fehlerClick();
     // "Suchoptionen (in neuem Fenster)": show the options window.
     void Suchoptionen1Click();
+    // "Letzte Stücke Anzeigen..": show the recent songs.
+    void mw5Click();
+    // "Infos über aktuellen Song..": the file information of the current song.
+    void mw6Click();
+    // "Informationen über Datei anzeigen" of the list (the first selected
+    // row) and of the bottom panel (the player's song).
+    void p3Click(int selectedRow);
+    void akp1Click();
     // "Ordner durchsuchen.." or "Ordner Hinzufügen": open the add-folder dialog.
     void AddFolderWanted();
     // "Deutsch" or "English" was chosen: "de" or "en".

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/common/bug_report_window.h"
 
-// How to report a bug or wish, in German.
-class Tbugreport_de : public QWidget {
+// "Fehler oder Verbesserung melden", in German: the window the menu opens
+// while the language is "de".
+class Tbugreport_de : public BugReportWindow {
     Q_OBJECT
 public:
     explicit Tbugreport_de(QWidget* parent);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/common/bug_report_window.h"
 
-// How to report a bug or wish, in English.
-class Tbugreport_en : public QWidget {
+// "Report Bug or Improvement", in English: the window the menu opens for
+// every language but "de".
+class Tbugreport_en : public BugReportWindow {
     Q_OBJECT
 public:
     explicit Tbugreport_en(QWidget* parent);
