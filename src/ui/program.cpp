@@ -80,6 +80,7 @@ void Program::ConnectWindows() {
     QObject::connect(prog_.get(), &Tprog::p3Click, dateiinfo_, &Tdateiinfo::p3Click);
     QObject::connect(prog_.get(), &Tprog::akp1Click, dateiinfo_, &Tdateiinfo::akp1Click);
     QObject::connect(prog_->Settings().so, &QAction::triggered, einstausgabe_, &Teinstausgabe::ShowWindow);
+    QObject::connect(prog_->Settings().m_einstshortcuts, &QAction::triggered, einstshortcuts_, &Teinstshortcuts::ShowWindow);
     QObject::connect(einstausgabe_, &Teinstausgabe::FormatHelpWanted, info_, &Tinfo::ShowEncodingsHelp);
     const HelpMenu& help = prog_->Help();
     for (const auto& [item, page] : {std::pair{help.i1, Tinfo::HelpPage}, std::pair{help.i2, Tinfo::RegardsPage},

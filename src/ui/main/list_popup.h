@@ -27,10 +27,10 @@ public:
     void sprache(bool german);
 
     QAction* p4 = nullptr;          // "Song aus Playlist löschen" (Del)
-
-private:
-    QAction* p3 = nullptr;          // "Informationen über Datei anzeigen"
     QAction* p6 = nullptr;          // "Datei Eigenschaften"
     QAction* p_copyfile = nullptr;  // "Datei(en) in die Zwischenablage kopieren" (Ctrl+C)
     QAction* p5 = nullptr;          // "Übergeordneten Ordner öffnen" (Ctrl+Q)
+
+private:
+    QAction* p3 = nullptr;          // "Informationen über Datei anzeigen"
 };

@@ -24,10 +24,12 @@ Q_SIGNALS:
     // player's song.
     void akp1Click();
 
-private:
-    QMenu* akpopup = nullptr;
-    QAction* akp1 = nullptr;  // "Informationen über Datei anzeigen"
+public:
     QAction* akp2 = nullptr;  // "Datei Eigenschaften"
     QAction* akp3 = nullptr;  // "Übergeordneten Ordner öffnen"
     QAction* akp4 = nullptr;  // "Datei in Zwischenablage kopieren"
+
+private:
+    QMenu* akpopup = nullptr;
+    QAction* akp1 = nullptr;  // "Informationen über Datei anzeigen"
 };

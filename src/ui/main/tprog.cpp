@@ -2,10 +2,12 @@
 
 #include "library/song_store.h"
 #include "playback/playback_control.h"
+#include "system/one_instance_check.h"
 #include "text/language.h"
 #include "text/path_names.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/language_text.h"
+#include "ui/main/file_actions.h"
 #include "ui/main/file_menu.h"
 #include "ui/main/header_sort.h"
 #include "ui/main/help_menu.h"
@@ -105,6 +107,10 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
     helpMenu_ = new HelpMenu(*Info1, *this);
+    new FileActions(store_, *lv, *jobs_, playback_,
+                    {*listPopup_->p_copyfile, *songListMenu_->mp10, *songListMenu_->mp11, *listPopup_->p5, *listPopup_->p6,
+                     *statusPopup_->akp2, *statusPopup_->akp3, *statusPopup_->akp4},
+                    *this);
 
     connect(lv, &SongListView::EnterPressed, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
 
@@ -113,6 +119,15 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
         lv->setColumnWidth(column, ColumnWidths[column]);
     }
     resize(878, 604);
+
+    // Only one listener can exist; a further main window in the same
+    // process (as tests make them) leaves forwarded starts to the first.
+    if (TOneInstanceCheck::Instance()) return;
+    auto* oneInstance = new TOneInstanceCheck(this);
+    oneInstance->OnNewInstance = [this](QObject* Sender, uint32_t ProcessId, const QStringList& Params, bool& Allow) {
+        OneInstanceNewInstance(Sender, ProcessId, Params, Allow);
+    };
+    oneInstance->ForceForegroundWindow = [this] { ForceForegroundWindow(); };
 }
 
 QMenu* Tprog::AddMenu(const char* name) {
@@ -216,4 +231,18 @@ void Tprog::showEvent(QShowEvent* event) {
 void Tprog::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Q_EMIT Activated();
+}
+
+// Forwarded paths are absolute already. An empty entry names no file, so it
+// is left out rather than taken for the root folder.
+void Tprog::OneInstanceNewInstance(QObject*, uint32_t, const QStringList& Params, bool&) {
+    QStringList entries = Params.mid(1);
+    entries.removeAll(QString());
+    HandleCommandLine(entries);
+}
+
+void Tprog::ForceForegroundWindow() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
 }

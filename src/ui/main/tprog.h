@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 
 class FileMenu;
@@ -94,6 +95,10 @@ private:
     void BuildMenuBar();
     void Run(const std::function<void()>& command);
     bool HandleMediaKey(int key);
+    // A later start's command line: its entries after the program's path,
+    // as the command line of a start; then the window comes to the front.
+    void OneInstanceNewInstance(QObject* Sender, uint32_t ProcessId, const QStringList& Params, bool& Allow);
+    void ForceForegroundWindow();
 
     SongStore& store_;
     PlaybackControl& playback_;
