@@ -9,6 +9,7 @@
 #include "ui/main/help_menu.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/settings_menu.h"
+#include "ui/main/settings_file_items.h"
 #include "ui/main/start_up.h"
 #include "ui/main/tprog.h"
 #include "ui/windows/taddordner.h"
@@ -104,6 +105,7 @@ void Program::ShowBugReport() {
 // splash, the last window of the program, so the program ends.
 void Program::ConnectStart() {
     startUp_ = new StartUp(*prog_, *startfenster_, store_);
+    startUp_->AutoloadSettings = [this] { prog_->SavedSettings().LoadAutomatically(); };
     QObject::connect(start_.get(), &Tstart::MainWindowWanted, prog_.get(), [this] {
         if (prog_->isVisible()) return;
         prog_->show();

@@ -48,6 +48,11 @@ QAction* PlaybackMenu::AddCheckItem(QMenu& menu, const char* name, const bool& c
     return action;
 }
 
+void PlaybackMenu::ShowMarks() {
+    Wiederholen->setChecked(control_.Wiederholen);
+    zufall->setChecked(control_.zufall);
+}
+
 void PlaybackMenu::sprache(bool german) {
     const auto text = [german](QAction* action, const char* germanText, const char* englishText) {
         action->setText(QString::fromUtf8(german ? germanText : englishText));

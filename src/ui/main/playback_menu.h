@@ -21,6 +21,8 @@ public:
 
     // Texts of the items in German or English.
     void sprache(bool german);
+    // Check marks of "Wiederholen" and "Zufällige Wiedergabe" from playback's state.
+    void ShowMarks();
 
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.

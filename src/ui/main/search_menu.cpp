@@ -64,3 +64,17 @@ void SearchMenu::suchoptpanelClick() {
     panel_->setVisible(suchoptpanel->isChecked());
     if (suchoptpanel->isChecked()) ShowBar();
 }
+
+bool SearchMenu::BarShown() const { return !bar_->isHidden(); }
+
+bool SearchMenu::PanelShown() const { return !panel_->isHidden(); }
+
+void SearchMenu::SetBarShown(bool shown) {
+    msuche->setChecked(shown);
+    msucheClick();
+}
+
+void SearchMenu::SetPanelShown(bool shown) {
+    suchoptpanel->setChecked(shown);
+    suchoptpanelClick();
+}

@@ -31,6 +31,11 @@ public:
     void ShowBar();
     void msucheClick();        // "Suche": show or hide the search bar
     void suchoptpanelClick();  // "Suchoptionen (auf Panel)", "Optionen": show or hide the panel
+    // The bar and the panel shown or hidden as their items do it, with the marks.
+    bool BarShown() const;
+    bool PanelShown() const;
+    void SetBarShown(bool shown);
+    void SetPanelShown(bool shown);
 
 Q_SIGNALS:
     // "Suchoptionen (in neuem Fenster)": show the options window.

@@ -22,6 +22,7 @@
 #include "ui/main/search_bar.h"
 #include "ui/main/search_menu.h"
 #include "ui/main/search_options_panel.h"
+#include "ui/main/settings_file_items.h"
 #include "ui/main/settings_menu.h"
 #include "ui/main/song_list_menu.h"
 #include "ui/main/song_list_view.h"
@@ -106,6 +107,9 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     new ListDrag(store_, *lv);
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
+    settingsFile_ = new SettingsFileItems({*this, *lv, playback_, *playbackMenu_, *searchMenu_, searchOptions, *settingsMenu_,
+                                           [this](const QString& code) { Q_EMIT LanguageChosen(code); }},
+                                          store_, *this);
     helpMenu_ = new HelpMenu(*Info1, *this);
     new FileActions(store_, *lv, *jobs_, playback_,
                     {*listPopup_->p_copyfile, *songListMenu_->mp10, *songListMenu_->mp11, *listPopup_->p5, *listPopup_->p6,
@@ -217,6 +221,11 @@ void Tprog::keyPressEvent(QKeyEvent* event) {
 
 // Closing stops and frees the player and sets the time displays to zero.
 void Tprog::closeEvent(QCloseEvent* event) {
+    // Only settings that cannot be written keep the window open.
+    if (!settingsFile_->SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     playback_.ClosePlayer();
     playback_.ShowDuration();
     QMainWindow::closeEvent(event);

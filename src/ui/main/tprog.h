@@ -21,6 +21,7 @@ class QMenu;
 class QuickSearchItems;
 class SearchMenu;
 class SearchOptions;
+class SettingsFileItems;
 class SettingsMenu;
 class SongListMenu;
 class SongListView;
@@ -46,6 +47,8 @@ public:
     FileMenu& File() { return *fileMenu_; }
     SongListMenu& SongListItems() { return *songListMenu_; }
     SettingsMenu& Settings() { return *settingsMenu_; }
+    // The settings file: its items, the load at the first activation.
+    SettingsFileItems& SavedSettings() { return *settingsFile_; }
     HelpMenu& Help() { return *helpMenu_; }
     // "Playlist Laden" and "Ordner Hinzufügen", as the start window offers them.
     void RunLoadPlaylist();
@@ -76,7 +79,8 @@ Q_SIGNALS:
     void akp1Click();
     // "Ordner durchsuchen.." or "Ordner Hinzufügen": open the add-folder dialog.
     void AddFolderWanted();
-    // "Deutsch" or "English" was chosen: "de" or "en".
+    // "Deutsch" or "English" was chosen ("de" or "en"), or a loaded
+    // settings file named another language than the current one.
     void LanguageChosen(const QString& code);
     // The window came on screen, or became the active window.
     void Shown();
@@ -123,5 +127,6 @@ private:
     SongListMenu* songListMenu_ = nullptr;
     ListActions* listActions_ = nullptr;
     SettingsMenu* settingsMenu_ = nullptr;
+    SettingsFileItems* settingsFile_ = nullptr;
     HelpMenu* helpMenu_ = nullptr;
 };
