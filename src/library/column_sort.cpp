@@ -2,12 +2,24 @@
 
 #include "library/song_sort.h"
 #include "library/song_store.h"
+#include "library/store_job.h"
 
-void TColumnSort::HeaderClick(SongStore& store, int column, int viewRowCount) {
-    if (viewRowCount < 2) return;
+std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column, int viewRowCount) {
+    if (viewRowCount < 2) return nullptr;
     direction_ = column == lastColumn_ ? 1 - direction_ : 0;
     lastColumn_ = column;
     TWideSongArray& shown = store.ShownList();
-    if (column >= 1 && column <= SongFieldCount && !shown.empty()) SortSongs(shown, column - 1, direction_ == 1);
-    store.ResetViewCount();
+    if (column < 1 || column > SongFieldCount || shown.empty()) {
+        store.ResetViewCount();
+        return nullptr;
+    }
+    const int field = column - 1;
+    const bool descending = direction_ == 1;
+    return StoreJob::Make(
+        JobOnClose::Cancel, [&shown, field, descending](JobProgress& progress) { return SortedSongs(shown, field, descending, &progress); },
+        [&store, &shown](TWideSongArray& sorted) {
+            // `sorted` keeps the old order, freed in the background.
+            shown.swap(sorted);
+            store.ResetViewCount();
+        });
 }

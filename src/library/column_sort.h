@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 class SongStore;
+class StoreJob;
 
 // The playlist view's sort state, kept while the program runs: the column
 // whose header was clicked last and the direction (0 ascending, 1 descending).
@@ -12,9 +15,12 @@ public:
     // A click on the header of view column `column` (0 "Nummer", 1 to 8 the
     // fields) while the view shows `viewRowCount` rows: with fewer than two
     // rows nothing happens; otherwise the direction turns over on the same
-    // column and starts ascending on another, the shown list is sorted (the
-    // number column moves nothing) and the view's count is reset.
-    void HeaderClick(SongStore& store, int column, int viewRowCount);
+    // column and starts ascending on another. The number column, or an empty
+    // shown list, moves no row: the view's count is reset at once. For any
+    // other column the returned job sorts the shown list on a worker thread
+    // (see library/store_job.h); its apply step swaps the sorted rows in and
+    // resets the view's count. Null when there is nothing to run.
+    std::unique_ptr<StoreJob> HeaderClick(SongStore& store, int column, int viewRowCount);
 
 private:
     int lastColumn_ = 0;

@@ -22,6 +22,16 @@ QString LengthText(int32_t seconds) {
 }
 
 std::optional<int64_t> SecondsOfLengthText(QStringView text) {
+    // Most songs: "m:ss" or "mm:ss", read at once (every row a store adds is read).
+    if ((text.size() == 4 || text.size() == 5) && text[text.size() - 3] == u':') {
+        const auto digit = [&text](qsizetype i) { return unsigned(text[i].unicode()) - u'0'; };
+        const qsizetype colon = text.size() - 3;
+        const unsigned minutesHigh = colon == 2 ? digit(0) : 0;
+        const unsigned minutesLow = digit(colon - 1);
+        const unsigned tens = digit(colon + 1);
+        const unsigned ones = digit(colon + 2);
+        if (minutesHigh <= 9 && minutesLow <= 9 && tens <= 9 && ones <= 9) return (minutesHigh * 10 + minutesLow) * 60 + tens * 10 + ones;
+    }
     int64_t hours = 0;
     QStringView minutesAndSeconds = text;
     if (text.size() >= 7) {

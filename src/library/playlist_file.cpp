@@ -1,7 +1,10 @@
 #include "library/playlist_file.h"
 
 #include "library/playlist_reader.h"
+#include "library/progress_device.h"
 #include "library/song_store.h"
+#include "library/store_job.h"
+#include "output/picture_output.h"
 #include "output/text_file_writer.h"
 #include "text/file_errors.h"
 #include "text/path_names.h"
@@ -12,12 +15,20 @@
 
 namespace {
 
-bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error) {
+// The reader's rows, with the bytes it reads counted in `progress`; a
+// cancel asked meanwhile stops the read as a failing read would.
+PlaylistReadResult AppendCountedRows(SongStore& store, QIODevice& file, PlaylistLineBreaks breaks, JobProgress* progress) {
+    if (!progress) return AppendPlaylistRows(store, file, breaks);
+    ProgressDevice counted(file, *progress);
+    return AppendPlaylistRows(store, counted, breaks);
+}
+
+bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error, JobProgress* progress) {
     RegularFile file(fileName);
     // The rows hold the text at two bytes a character: at least half the
     // file's bytes, even of a file with four bytes a character.
     if (!file.OpenToHold(0.5, error)) return false;
-    switch (AppendPlaylistRows(store, file, breaks)) {
+    switch (AppendCountedRows(store, file, breaks, progress)) {
     case PlaylistReadResult::Ok:
         store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
         return true;
@@ -60,14 +71,31 @@ QString PlaylistFileName(const QString& chosenName) {
     return chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) ? chosenName : chosenName + QStringLiteral(".qbl");
 }
 
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error) {
-    return WriteTextFile(PlaylistFileName(fileName), PlaylistText(rows), settings, error);
+bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
+                   JobProgress* progress) {
+    const QString name = PlaylistFileName(fileName);
+    if (IsPictureFileName(name)) return WriteTextFile(name, PlaylistText(rows), settings, error);
+    if (progress) progress->SetTotal(static_cast<int64_t>(rows.size()));
+    TextFileStream file(name, settings);
+    if (!file.Open(error)) return false;
+    for (size_t begin = 0; begin < rows.size();) {
+        // About a megabyte of text at a time.
+        constexpr qsizetype PieceUnits = qsizetype(1) << 19;
+        size_t end = begin;
+        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) {
+            for (const QString& field : rows[end]) units += field.size() + 1;
+        }
+        if (!file.Write(PlaylistText(std::span(rows).subspan(begin, end - begin)), error)) return false;
+        if (progress) progress->Advance(static_cast<int64_t>(end - begin));
+        begin = end;
+    }
+    return file.Commit(error);
 }
 
-bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error) {
-    return LoadPlaylist(store, fileName, PlaylistLineBreaks::MenuRule, error);
+bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress) {
+    return LoadPlaylist(store, fileName, PlaylistLineBreaks::MenuRule, error, progress);
 }
 
-bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error) {
-    return LoadPlaylist(store, fileName, PlaylistLineBreaks::DroppedRule, error);
+bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress) {
+    return LoadPlaylist(store, fileName, PlaylistLineBreaks::DroppedRule, error, progress);
 }

@@ -6,6 +6,7 @@
 
 #include <span>
 
+class JobProgress;
 class OutputSettings;
 class SongStore;
 
@@ -17,14 +18,20 @@ QString PlaylistText(std::span<const TWideSong> rows);
 // name holds ".qbl" somewhere (exact case).
 QString PlaylistFileName(const QString& chosenName);
 
-// Writes the rows under PlaylistFileName(fileName) through the text writer.
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error);
+// Writes the rows under PlaylistFileName(fileName) through the text writer,
+// in pieces of about a megabyte (rows, text, encoded bytes, the temporary
+// file), so the whole text is never held; a picture name gets a picture of
+// the whole text. `progress` counts the rows written.
+bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
+                   JobProgress* progress = nullptr);
 
 // Appends the songs of a playlist file to SongList, through AppendSong, and
 // the file's folder to FileSources (also when no line had eight fields). Lines
 // end at every CR, and the character after a CR is skipped. Does not refresh
 // the view. On failure nothing is added and `error` names the file.
-bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error);
+// `progress` counts the bytes read; a cancel asked there stops the read,
+// which then fails and adds nothing.
+bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress = nullptr);
 
 // The same for a playlist dropped on the list: lines end at CR LF, CR or LF.
-bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error);
+bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress = nullptr);

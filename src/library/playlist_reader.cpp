@@ -305,7 +305,7 @@ PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineB
     if (threads > 0) malloc_trim(0);
 #endif
     if (readFailed) outcome = PlaylistReadResult::ReadFailed;
-    if (outcome != PlaylistReadResult::Ok || brokenUtf8) list.resize(rowsBefore);
+    if (outcome != PlaylistReadResult::Ok || brokenUtf8) store.TruncateSongList(rowsBefore);
     return outcome;
 }
 
@@ -317,7 +317,7 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, QIODevice& device, Playl
     try {
         return AppendRows(store, device, breaks, partBytes);
     } catch (const std::bad_alloc&) {
-        store.SongList.resize(rowsBefore);
+        store.TruncateSongList(rowsBefore);
         return PlaylistReadResult::TooLarge;
     }
 }

@@ -1,6 +1,9 @@
 #include "library/song_sort.h"
 
+#include "base/parallel_parts.h"
 #include "library/byte_key_order.h"
+#include "library/empty_rows.h"
+#include "library/store_job.h"
 #include "text/code_page.h"
 
 #include <QStringView>
@@ -157,19 +160,15 @@ void ApplyOrder(TWideSongArray& songs, const std::vector<uint32_t>& order) {
     }
 }
 
-}  // namespace
-
-QString SortText(const TWideSong& song, int field) {
-    std::string bytes;
-    AppendSortBytes(bytes, song, field);
-    return CodePage::ToUnicode(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-void SortSongs(TWideSongArray& songs, int field, bool descending) {
+// Row j of the sorted list is old row order[j]. `progress` counts the keys
+// built, in steps of a few thousand rows.
+std::vector<uint32_t> SortOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
     const size_t count = songs.size();
     const int numberWidth = DecimalDigits(count);
     const std::array<unsigned char, 256>& ranks = UnitRanks();
+    constexpr size_t ProgressStep = 4096;
     std::vector<uint32_t> order = OrderByByteKeys(count, [&](size_t row, std::string& key) {
+        if (progress && row % ProgressStep == 0) progress->Advance(int64_t(std::min(ProgressStep, count - row)));
         const size_t start = key.size();
         AppendSortBytes(key, songs[row], field);
         for (size_t i = start; i < key.size(); ++i) key[i] = static_cast<char>(ranks[static_cast<unsigned char>(key[i])]);
@@ -179,6 +178,31 @@ void SortSongs(TWideSongArray& songs, int field, bool descending) {
         key.append(numberWidth - (end - digits), '0').append(digits, end - digits);
     });
     if (descending) std::reverse(order.begin(), order.end());
+    return order;
+}
 
-    ApplyOrder(songs, order);
+}  // namespace
+
+QString SortText(const TWideSong& song, int field) {
+    std::string bytes;
+    AppendSortBytes(bytes, song, field);
+    return CodePage::ToUnicode(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void SortSongs(TWideSongArray& songs, int field, bool descending) {
+    ApplyOrder(songs, SortOrder(songs, field, descending, nullptr));
+}
+
+TWideSongArray SortedSongs(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
+    if (progress) progress->SetTotal(2 * int64_t(songs.size()));
+    const std::vector<uint32_t> order = SortOrder(songs, field, descending, progress);
+    // Taking a row's texts counts their references up; on several threads
+    // the copy costs about what moving the rows in place does on one.
+    constexpr size_t MinimumRowsPerPart = 50'000;
+    TWideSongArray sorted = EmptyRows(songs.size());
+    ParallelFor(ParallelParts(songs.size(), MinimumRowsPerPart), songs.size(), [&](size_t, size_t begin, size_t end) {
+        for (size_t row = begin; row < end; ++row) sorted[row] = songs[order[row]];
+        if (progress) progress->Advance(int64_t(end - begin));
+    });
+    return sorted;
 }

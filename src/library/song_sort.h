@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class JobProgress;
+
 // Sorting the playlist view's list by one field. Every row gets a key: its
 // sort text followed by its row number, so keys are unique, rows with equal
 // texts keep their order and descending is the exact reverse of ascending.
@@ -18,3 +20,9 @@
 QString SortText(const TWideSong& song, int field);
 
 void SortSongs(TWideSongArray& songs, int field, bool descending);
+
+// The same order as a new list whose rows share their texts with `songs`,
+// which is only read: the form for a worker thread while the window still
+// draws `songs`. `progress` counts each row twice, when its key is built
+// and when it is copied.
+TWideSongArray SortedSongs(const TWideSongArray& songs, int field, bool descending, JobProgress* progress = nullptr);

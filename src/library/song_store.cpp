@@ -1,5 +1,6 @@
 #include "library/song_store.h"
 
+#include "base/background_release.h"
 #include "library/folder_audio_files.h"
 #include "library/length_text.h"
 #include "library/name_fallback.h"
@@ -53,6 +54,12 @@ void SongStore::AppendSong(TWideSong song) {
         }
     }
     SongList.push_back(std::move(song));
+    songListSeconds_ += SecondsOfLengthText(SongList.back()[length]).value_or(0);
+}
+
+void SongStore::TruncateSongList(size_t rows) {
+    for (size_t row = rows; row < SongList.size(); ++row) songListSeconds_ -= SecondsOfLengthText(SongList[row][length]).value_or(0);
+    if (rows < SongList.size()) SongList.resize(rows);
 }
 
 void SongStore::AddFolder(const QString& folder) {
@@ -67,34 +74,26 @@ void SongStore::AddFolder(const QString& folder) {
     FolderOptions.cancelled = false;
 }
 
-void SongStore::LVDeleteSelected(const QList<int>& selectedRows) {
+void SongStore::LVDeleteSelected(const RowRanges& selected) {
     TWideSongArray& shown = ShownList();
-    std::vector<bool> selected(shown.size(), false);
-    int firstSelected = -1;
-    for (const int row : selectedRows) {
-        if (row < 0 || row >= static_cast<int>(shown.size())) continue;
-        selected[row] = true;
-        if (firstSelected < 0 || row < firstSelected) firstSelected = row;
-    }
-    if (firstSelected < 0) return;
-    CurrentIndex = firstSelected;
-    size_t kept = 0;
-    for (size_t row = 0; row < shown.size(); ++row) {
-        if (!selected[row]) {
-            if (kept != row) shown[kept] = std::move(shown[row]);
-            ++kept;
-        }
-    }
-    shown.resize(kept);
+    const RowRanges ranges = JoinedRanges(selected, static_cast<int>(shown.size()));
+    if (ranges.empty()) return;
+    CurrentIndex = ranges.front().first;
+    // The kept rows move into a new list; the old one, left with the removed
+    // rows, is freed in the background.
+    TWideSongArray kept;
+    (SearchMode ? foundListSeconds_ : songListSeconds_) -= MoveRowsOutside(shown, ranges, kept);
+    shown.swap(kept);
+    EmptyInBackground(kept);
     ResetViewCount();
 }
 
 void SongStore::Clear() {
     SearchMode = false;
     if (view_) view_->SetRowCount(0);
-    SongList.clear();
-    SongList.shrink_to_fit();
-    sharedTexts_.Clear();
+    EmptyInBackground(SongList);
+    EmptyInBackground(sharedTexts_);
+    songListSeconds_ = 0;
     RefreshList();
 }
 
@@ -123,7 +122,20 @@ void SongStore::ResetViewCount() {
 }
 
 QString SongStore::CountText() const {
-    return QString::number(ShownList().size()) + LoadedSuffix + u' ' + TotalLengthText(SongList);
+    const QString total = SongList.empty() ? QString() : TotalLengthTextOfSeconds(songListSeconds_);
+    return QString::number(ShownList().size()) + LoadedSuffix + u' ' + total;
+}
+
+void SongStore::CopySongListFrom(const SongStore& other) {
+    SongList = other.SongList;
+    sharedTexts_ = other.sharedTexts_;
+    songListSeconds_ = other.songListSeconds_;
+}
+
+void SongStore::SwapSongList(SongStore& other) {
+    SongList.swap(other.SongList);
+    std::swap(sharedTexts_, other.sharedTexts_);
+    std::swap(songListSeconds_, other.songListSeconds_);
 }
 
 QString SongStore::DateiFinden(const QString& storedName) const {
@@ -144,18 +156,25 @@ QString SongStore::DateiFinden(const QString& storedName) const {
 QStringList SongStore::AddArguments(const QStringList& arguments) {
     QStringList errors;
     for (const QString& argument : arguments) {
-        // Playlists by their extension, exact case: 'x.QBL' is added as a file.
-        if (PathNames::ExtensionOf(argument) == u".qbl") {
+        if (IsPlaylistArgument(argument)) {
             QString error;
             if (!ReadPlaylist(*this, argument, &error)) errors << error;
-        } else if (FileStatus::IsFolder(argument) || !FileStatus::Exists(argument)) {
-            AddFolder(argument);
         } else {
-            AddFile(argument, false);
+            AddFileOrFolderArgument(argument);
         }
         RefreshList();
     }
     return errors;
+}
+
+bool SongStore::IsPlaylistArgument(const QString& argument) { return PathNames::ExtensionOf(argument) == u".qbl"; }
+
+void SongStore::AddFileOrFolderArgument(const QString& argument) {
+    if (FileStatus::IsFolder(argument) || !FileStatus::Exists(argument)) {
+        AddFolder(argument);
+    } else {
+        AddFile(argument, false);
+    }
 }
 
 void SongStore::ApplyLanguage() {

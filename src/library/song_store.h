@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/row_ranges.h"
 #include "library/song.h"
 #include "library/string_pool.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class SongStoreView;
@@ -52,12 +54,15 @@ public:
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
     // Appends a finished row; repeated texts share one string.
     void AppendSong(TWideSong song);
+    // Drops the rows from `rows` on (a read that failed half-way).
+    void TruncateSongList(size_t rows);
     // Appends every audio file of the folder tree (a folder dropped on the
     // list), with FolderOptions, then RefreshList.
     void AddFolder(const QString& folder);
-    // Removes rows of the shown list ("Markierten Titel Löschen"); the rows
-    // come in any order, duplicates are ignored.
-    void LVDeleteSelected(const QList<int>& selectedRows);
+    // Removes the selected rows of the shown list ("Markierten Titel
+    // Löschen"); CurrentIndex becomes the first of them. Ranges may come in
+    // any order and overlap; rows outside the list are ignored.
+    void LVDeleteSelected(const RowRanges& selected);
     void Clear();
     void ShowAll();
     void HideAll();
@@ -67,6 +72,20 @@ public:
     void ResetViewCount();
     // Count text of the status line: count + LoadedSuffix + " " + total time.
     QString CountText() const;
+    // Play time of SongList and of FoundList in seconds, kept up to date as
+    // rows are added, deleted and cleared, so the count text takes no pass
+    // over the rows. Code that fills FoundList itself hands its time over.
+    int64_t SongListSeconds() const { return songListSeconds_; }
+    int64_t ShownListSeconds() const { return SearchMode ? foundListSeconds_ : songListSeconds_; }
+    void SetFoundListSeconds(int64_t seconds) { foundListSeconds_ = seconds; }
+
+    // For work on a worker thread that builds a new SongList in a store of
+    // its own (see library/store_job.h): makes this store's SongList a copy
+    // of `other`'s, whose rows share their texts, to append to ...
+    void CopySongListFrom(const SongStore& other);
+    // ... and, on the GUI thread, swaps SongList with its shared texts and
+    // its play time between the two stores in one step.
+    void SwapSongList(SongStore& other);
     // The existing file a stored path names: below the program folder first,
     // then below the folders of all loaded playlists, the last match winning;
     // the stored path itself when none holds it.
@@ -75,6 +94,11 @@ public:
     // playlists (".qbl") are read, folders and files added. Returns the
     // message of each playlist that could not be read.
     QStringList AddArguments(const QStringList& arguments);
+    // Playlists by their extension, exact case: 'x.QBL' is added as a file.
+    static bool IsPlaylistArgument(const QString& argument);
+    // An argument that is no playlist: a folder, or a name that names
+    // nothing, is added as a folder tree, any other name as a file.
+    void AddFileOrFolderArgument(const QString& argument);
     // Takes LoadedSuffix from the current language; other codes change nothing.
     void ApplyLanguage();
     void SetStatusText(const QString& text);
@@ -87,4 +111,6 @@ private:
     SongStoreView* view_ = nullptr;
     QString programFolder_;
     StringPool sharedTexts_;
+    int64_t songListSeconds_ = 0;
+    int64_t foundListSeconds_ = 0;
 };

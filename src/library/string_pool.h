@@ -8,7 +8,6 @@
 class StringPool {
 public:
     QString Shared(const QString& text);
-    void Clear() { texts_.clear(); }
 
 private:
     QSet<QString> texts_;

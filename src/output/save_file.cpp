@@ -2,16 +2,10 @@
 
 #include "text/file_errors.h"
 
-#include <QSaveFile>
-
 #include <cerrno>
 #include <cstring>
 
 namespace {
-
-void SetError(QString* error, const QString& message) {
-    if (error) *error = message;
-}
 
 // The system's reason for a failed write: Qt's own text for it is not always set.
 QString WriteFailureReason(const QSaveFile& file, int systemError) {
@@ -20,29 +14,47 @@ QString WriteFailureReason(const QSaveFile& file, int systemError) {
 
 }  // namespace
 
-bool SaveFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error) {
-    QSaveFile file(fileName);
+AtomicSaveFile::AtomicSaveFile(const QString& fileName) : fileName_(fileName), file_(fileName) {}
+
+bool AtomicSaveFile::Open(QString* error) {
     // Unbuffered: a write the system refuses must fail here, before the
     // commit; a failing flush of the buffer would not stop the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        SetError(error, FileErrors::CannotCreate(fileName, file.errorString()));
-        return false;
-    }
-    // Large texts go out in pieces so a failing write stops early.
-    constexpr qsizetype Piece = qsizetype(1) << 24;
-    for (qsizetype done = 0; done < bytes.size(); done += Piece) {
-        const QByteArrayView piece = bytes.sliced(done, qMin(Piece, bytes.size() - done));
+    if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return true;
+    failed_ = true;
+    if (error) *error = FileErrors::CannotCreate(fileName_, file_.errorString());
+    return false;
+}
+
+bool AtomicSaveFile::Write(QByteArrayView bytes, QString* error) {
+    if (failed_) return false;
+    // Large pieces go out in parts so a failing write stops early.
+    constexpr qsizetype Part = qsizetype(1) << 24;
+    for (qsizetype done = 0; done < bytes.size(); done += Part) {
+        const QByteArrayView part = bytes.sliced(done, qMin(Part, bytes.size() - done));
         errno = 0;
-        if (file.write(piece.data(), piece.size()) != piece.size()) {
-            SetError(error, FileErrors::CannotWrite(fileName, WriteFailureReason(file, errno)));
-            file.cancelWriting();
-            return false;
+        if (file_.write(part.data(), part.size()) != part.size()) {
+            const QString message = FileErrors::CannotWrite(fileName_, WriteFailureReason(file_, errno));
+            file_.cancelWriting();
+            return Fail(error, message);
         }
     }
-    errno = 0;
-    if (!file.commit()) {
-        SetError(error, FileErrors::CannotWrite(fileName, WriteFailureReason(file, errno)));
-        return false;
-    }
     return true;
+}
+
+bool AtomicSaveFile::Commit(QString* error) {
+    if (failed_) return false;
+    errno = 0;
+    if (file_.commit()) return true;
+    return Fail(error, FileErrors::CannotWrite(fileName_, WriteFailureReason(file_, errno)));
+}
+
+bool AtomicSaveFile::Fail(QString* error, const QString& message) {
+    failed_ = true;
+    if (error) *error = message;
+    return false;
+}
+
+bool SaveFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error) {
+    AtomicSaveFile file(fileName);
+    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
 }

@@ -1,8 +1,28 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSaveFile>
 #include <QString>
 
-// Writes `bytes` to a temporary file beside `fileName` and renames it over
-// the target, so a failed write leaves the old file as it was.
+// A file written to a temporary file beside `fileName` and renamed over the
+// target by Commit, so a failed write leaves the old file as it was. The
+// bytes may come in pieces, so a large text never has to be held whole.
+class AtomicSaveFile {
+public:
+    explicit AtomicSaveFile(const QString& fileName);
+    // Each step returns false with `error` naming the file and the reason;
+    // after a failure the temporary file is gone and no later step writes.
+    bool Open(QString* error);
+    bool Write(QByteArrayView bytes, QString* error);
+    bool Commit(QString* error);
+
+private:
+    bool Fail(QString* error, const QString& message);
+
+    QString fileName_;
+    QSaveFile file_;
+    bool failed_ = false;
+};
+
+// Writes `bytes` through an AtomicSaveFile.
 bool SaveFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error);

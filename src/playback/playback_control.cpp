@@ -302,5 +302,6 @@ QString PlaybackControl::ShownRowPath(int row) const { return store_.ShownList()
 
 QString PlaybackControl::ShownCountText() const {
     const TWideSongArray& shown = store_.ShownList();
-    return QString::number(shown.size()) + store_.LoadedSuffix + u' ' + TotalLengthText(shown);
+    const QString total = shown.empty() ? QString() : TotalLengthTextOfSeconds(store_.ShownListSeconds());
+    return QString::number(shown.size()) + store_.LoadedSuffix + u' ' + total;
 }

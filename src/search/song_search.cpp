@@ -37,6 +37,7 @@ void SongSearch::SuchenClick() {
                                                budget ? &*budget : nullptr);
     stopped_ = budget && budget->WasSpent();
     const int64_t seconds = FillFoundList(rows);
+    store_.SetFoundListSeconds(seconds);
     store_.SearchMode = true;
     store_.ResetViewCount();
     store_.SetStatusText(FoundText(rows.size(), seconds));

@@ -3,6 +3,7 @@
 #include "library/column_sort.h"
 #include "library/song_store.h"
 #include "output/output_settings.h"
+#include "playback/audio_warm_up.h"
 #include "playback/playback_control.h"
 #include "playback/recent_songs.h"
 #include "search/search_options.h"
@@ -71,6 +72,8 @@ private:
     void ShowBugReport();
     void ConnectMpris();
 
+    // Started first, so GStreamer is ready by the time a song is chosen.
+    AudioWarmUp audioWarmUp_;
     SongStore store_;
     SongSearch search_{store_};
     // The search criteria as the options panel and window show them.

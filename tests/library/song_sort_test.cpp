@@ -1,12 +1,15 @@
+#include "base/parallel_parts.h"
 #include "library/column_sort.h"
 #include "library/song_sort.h"
 #include "library/song_store.h"
 #include "library/song_store_view.h"
+#include "library/store_job.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "support/forced_parts.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -125,11 +128,39 @@ TEST(SongSort, RowNumbersMakeKeysUniqueAcrossDigitCounts) {
     EXPECT_EQ(Sorted(rows, artist), expected);
 }
 
+TEST(SongSort, SortedCopyHasTheOrderOfTheSortInPlaceAndSharesTheTexts) {
+    TWideSongArray rows;
+    for (int i = 0; i < 500; ++i) {
+        rows.push_back(Row(QString::number(i), {{artist, QString::number((i * 7919) % 61)}, {title, QString::number(i % 5)}}));
+    }
+    const TWideSongArray original = rows;
+    for (const size_t parts : ForcedPartCounts) {
+        const ForcedParallelParts forced(parts);
+        for (const bool descending : {false, true}) {
+            JobProgress progress;
+            const TWideSongArray sorted = SortedSongs(rows, artist, descending, &progress);
+            EXPECT_EQ(Names(sorted), Sorted(rows, artist, descending)) << parts << " parts";
+            EXPECT_EQ(Names(rows), Names(original)) << "the list itself is only read";
+            EXPECT_EQ(progress.Done(), progress.Total());
+            EXPECT_EQ(progress.Total(), 2 * int64_t(rows.size()));
+            const auto same = std::find_if(rows.begin(), rows.end(), [&](const TWideSong& song) { return song[path] == sorted[0][path]; });
+            EXPECT_EQ(sorted[0][title].constData(), (*same)[title].constData());
+        }
+    }
+}
+
 class ColumnSortTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store.SetView(&view);
         store.SongList = {Row("b", {{artist, "B"}}), Row("c", {{artist, "C"}}), Row("a", {{artist, "A"}})};
+    }
+    // A header click with its sort job, if any, run to its end.
+    void Click(int column, int viewRowCount) {
+        if (std::unique_ptr<StoreJob> job = sort.HeaderClick(store, column, viewRowCount)) {
+            job->Start({});
+            job->Finish();
+        }
     }
     SongStore store;
     RecordingView view;
@@ -137,13 +168,13 @@ protected:
 };
 
 TEST_F(ColumnSortTest, ClicksOnTheSameColumnTurnTheDirectionOver) {
-    sort.HeaderClick(store, 1, 3);
+    Click(1, 3);
     EXPECT_EQ(Names(store.SongList), QStringList({"a", "b", "c"}));
     EXPECT_EQ(sort.Direction(), 0);
-    sort.HeaderClick(store, 1, 3);
+    Click(1, 3);
     EXPECT_EQ(Names(store.SongList), QStringList({"c", "b", "a"}));
     EXPECT_EQ(sort.Direction(), 1);
-    sort.HeaderClick(store, 8, 3);  // another column starts ascending
+    Click(8, 3);  // another column starts ascending
     EXPECT_EQ(Names(store.SongList), QStringList({"a", "b", "c"}));
     EXPECT_EQ(sort.LastColumn(), 8);
     EXPECT_EQ(sort.Direction(), 0);
@@ -151,15 +182,15 @@ TEST_F(ColumnSortTest, ClicksOnTheSameColumnTurnTheDirectionOver) {
 }
 
 TEST_F(ColumnSortTest, TheNumberColumnMovesNothingButKeepsTheState) {
-    sort.HeaderClick(store, 0, 3);
+    EXPECT_EQ(sort.HeaderClick(store, 0, 3), nullptr);
     EXPECT_EQ(Names(store.SongList), QStringList({"b", "c", "a"}));
     EXPECT_EQ(sort.Direction(), 1);  // column 0 was already the last column
     EXPECT_EQ(view.counts, QList<int>({0, 3}));
 }
 
 TEST_F(ColumnSortTest, FewerThanTwoShownRowsDoNothing) {
-    sort.HeaderClick(store, 1, 1);
-    sort.HeaderClick(store, 1, 0);  // the view is empty after "hide all"
+    EXPECT_EQ(sort.HeaderClick(store, 1, 1), nullptr);
+    EXPECT_EQ(sort.HeaderClick(store, 1, 0), nullptr);  // the view is empty after "hide all"
     EXPECT_EQ(Names(store.SongList), QStringList({"b", "c", "a"}));
     EXPECT_EQ(sort.LastColumn(), 0);
     EXPECT_TRUE(view.counts.isEmpty());
@@ -168,7 +199,7 @@ TEST_F(ColumnSortTest, FewerThanTwoShownRowsDoNothing) {
 TEST_F(ColumnSortTest, InSearchModeOnlyTheResultIsSorted) {
     store.FoundList = {Row("y", {{artist, "Y"}}), Row("x", {{artist, "X"}})};
     store.SearchMode = true;
-    sort.HeaderClick(store, 1, 2);
+    Click(1, 2);
     EXPECT_EQ(Names(store.FoundList), QStringList({"x", "y"}));
     EXPECT_EQ(Names(store.SongList), QStringList({"b", "c", "a"}));
 }

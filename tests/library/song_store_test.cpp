@@ -1,3 +1,6 @@
+#include "base/parallel_parts.h"
+#include "library/length_text.h"
+#include "library/playlist_file.h"
 #include "library/song_store.h"
 #include "library/song_store_view.h"
 #include "support/temp_tree.h"
@@ -6,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
+#include "support/forced_parts.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -140,19 +147,35 @@ TEST_F(SongStoreTest, DateiFindenPrefersTheProgramFolderThenTheLastPlaylistFolde
     EXPECT_EQ(store.DateiFinden(QStringLiteral("dir.mp3")), u"dir.mp3");
 }
 
-TEST_F(SongStoreTest, DeletingNonAdjacentRowsRemovesExactlyThose) {
-    for (const char* name : {"r1", "r2", "r3", "r4", "r5"}) store.AppendSong(Row(QString::fromUtf8(name)));
-    view.counts.clear();
-    store.LVDeleteSelected({3, 1, 3});
-    EXPECT_EQ(Artists(store.SongList), (QStringList{"r1", "r3", "r5"}));
-    EXPECT_EQ(store.CurrentIndex, 1);
-    EXPECT_EQ(view.counts, (QList<int>{0, 3}));
+TEST_F(SongStoreTest, DeletingSelectedRangesRemovesExactlyTheirRows) {
+    struct Case { const char* what; RowRanges selected; QStringList kept; int currentIndex; };
+    const Case cases[] = {
+        {"rows 2 and 4, not adjacent, in any order, one twice", {{3, 3}, {1, 1}, {3, 3}}, {"r0", "r2", "r4", "r5", "r6"}, 1},
+        {"overlapping and touching ranges", {{4, 5}, {1, 2}, {2, 3}}, {"r0", "r6"}, 1},
+        {"the first and the last row", {{6, 6}, {0, 0}}, {"r1", "r2", "r3", "r4", "r5"}, 0},
+        {"everything", {{0, 6}}, {}, 0},
+        {"ranges reaching past the list", {{-3, 0}, {5, 99}}, {"r1", "r2", "r3", "r4"}, 0},
+    };
+    // The rows are moved on several threads; parts end inside ranges too.
+    for (const size_t parts : ForcedPartCounts) {
+        const ForcedParallelParts forced(parts);
+        for (const Case& c : cases) {
+            store.Clear();
+            for (int i = 0; i < 7; ++i) store.AppendSong(Row(QStringLiteral("r%1").arg(i)));
+            view.counts.clear();
+            store.LVDeleteSelected(c.selected);
+            EXPECT_EQ(Artists(store.SongList), c.kept) << c.what << ", " << parts << " parts";
+            EXPECT_EQ(store.CurrentIndex, c.currentIndex) << c.what;
+            EXPECT_EQ(view.counts, (QList<int>{0, int(c.kept.size())})) << c.what;
+        }
+    }
 
+    // Nothing selected, or only rows the list does not have: nothing happens.
     view.counts.clear();
     store.CurrentIndex = 2;
     store.LVDeleteSelected({});
-    store.LVDeleteSelected({7, -1});
-    EXPECT_EQ(store.SongList.size(), 3u);
+    store.LVDeleteSelected({{7, 9}, {-1, -1}});
+    EXPECT_EQ(store.SongList.size(), 4u);
     EXPECT_EQ(store.CurrentIndex, 2);
     EXPECT_TRUE(view.counts.isEmpty());
 }
@@ -161,7 +184,7 @@ TEST_F(SongStoreTest, DeletingInSearchModeShrinksOnlyTheResult) {
     for (const char* name : {"a", "b", "c"}) store.AppendSong(Row(QString::fromUtf8(name)));
     store.FoundList = {store.SongList[0], store.SongList[2]};
     store.SearchMode = true;
-    store.LVDeleteSelected({0});
+    store.LVDeleteSelected({{0, 0}});
     EXPECT_EQ(Artists(store.FoundList), (QStringList{"c"}));
     EXPECT_EQ(store.SongList.size(), 3u);
     store.ShowAll();
@@ -258,6 +281,64 @@ TEST_F(SongStoreTest, ArgumentsAddFilesAndFoldersAndNothingForMissingPaths) {
     EXPECT_EQ(store.SongList[0][path], song);
     EXPECT_EQ(store.SongList[1][path], tree.Abs(QStringLiteral("dir/one.mp3")));
     EXPECT_EQ(view.status, u"2 Files Loaded ()");
+}
+
+// The store keeps the play time as rows come and go; whatever the order of
+// changes, it must read as a pass over the rows does.
+TEST_F(SongStoreTest, RunningTotalEqualsTheTotalOfTheRowsAfterEveryChange) {
+    const QString lengths[] = {"0:00", "3:05", "59:58", "0:59:59", "1:02:05", "123:45:06", "abc", "", "7:5", "1:2:3x", "99:59"};
+    const QString playlist = tree.Write(QStringLiteral("l.qbl"), "\xEF\xBB\xBF" "A|a|1:00|||||a.mp3\r\nB|b|1:02:05|||||b.mp3\r\n");
+    // Decoding fails on its second line, so the reader takes back the rows it added.
+    const QString broken = tree.Write(QStringLiteral("broken.qbl"),
+                                      "\xEF\xBB\xBF" "A|a|1:00|||||a.mp3\r\nB|\xF0\x9D\x84\x9E|1:00|||||b.mp3\r\n");
+    std::mt19937 random(7);
+    const auto below = [&random](size_t bound) { return bound == 0 ? size_t(0) : size_t(random() % bound); };
+    const auto someRanges = [&](size_t rows) {
+        RowRanges ranges;
+        for (size_t i = 0, count = 1 + below(3); i < count; ++i) {
+            const int first = int(below(rows + 2)) - 1;
+            ranges.push_back({first, first + int(below(4))});
+        }
+        return ranges;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const size_t action = below(100);
+        QString error;
+        if (action < 45) {
+            store.AppendSong(Row(QStringLiteral("a"), lengths[below(std::size(lengths))]));
+        } else if (action < 65) {
+            store.LVDeleteSelected(someRanges(store.ShownList().size()));
+        } else if (action < 70) {
+            store.Clear();
+        } else if (action < 78) {
+            // What the search does: FoundList from SongList, and its time handed over.
+            store.FoundList.clear();
+            int64_t seconds = 0;
+            for (const TWideSong& song : store.SongList) {
+                if (random() % 2 == 0) continue;
+                store.FoundList.push_back(song);
+                seconds += SecondsOfLengthText(song[length]).value_or(0);
+            }
+            store.SetFoundListSeconds(seconds);
+            store.SearchMode = true;
+        } else if (action < 82) {
+            store.SearchMode = false;
+        } else if (action < 86) {
+            store.TruncateSongList(below(store.SongList.size() + 2));
+        } else if (action < 92) {
+            // What a background read does: copy, append apart, swap in.
+            SongStore own;
+            own.CopySongListFrom(store);
+            for (size_t i = 0, count = below(5); i < count; ++i) own.AppendSong(Row(QStringLiteral("b"), lengths[below(std::size(lengths))]));
+            store.SwapSongList(own);
+        } else {
+            ReadPlaylist(store, action < 96 ? playlist : broken, &error);
+        }
+        ASSERT_EQ(store.CountText(), QString::number(store.ShownList().size()) + store.LoadedSuffix + u' ' + TotalLengthText(store.SongList))
+            << "step " << step << ", action " << action;
+        const TWideSongArray& shown = store.ShownList();
+        ASSERT_EQ(shown.empty() ? QString() : TotalLengthTextOfSeconds(store.ShownListSeconds()), TotalLengthText(shown)) << "step " << step;
+    }
 }
 
 }  // namespace

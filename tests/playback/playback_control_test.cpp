@@ -271,10 +271,13 @@ TEST_F(PlaybackControlTest, TheDisplayTextFallsBackToTheFileName) {
 }
 
 TEST_F(PlaybackControlTest, StatusClickAlternatesBetweenSongAndTheShownListsCount) {
-    AddSong(QStringLiteral("A - 1.mp3"));
-    store.SongList[0][SongField::length] = QStringLiteral("1:05");
-    AddSong(QStringLiteral("B - 2.mp3"));
-    store.SongList[1][SongField::length] = QStringLiteral("2:05");
+    // Through the store, which keeps the play time.
+    for (const auto& [name, time] : {std::pair{"A - 1.mp3", "1:05"}, std::pair{"B - 2.mp3", "2:05"}}) {
+        TWideSong song;
+        song[SongField::path] = tree.Write(QString::fromUtf8(name));
+        song[SongField::length] = QString::fromUtf8(time);
+        store.AppendSong(song);
+    }
 
     control.statusClick();  // no song loaded
     EXPECT_EQ(view.status, u"2 Files Loaded (3min 10sec)");
@@ -289,7 +292,9 @@ TEST_F(PlaybackControlTest, StatusClickAlternatesBetweenSongAndTheShownListsCoun
     EXPECT_TRUE(store.StatusShowsSong);
 
     // In search mode the count and the total are those of the found rows.
+    // As the search fills it, with its play time.
     store.FoundList = {store.SongList[1]};
+    store.SetFoundListSeconds(125);
     store.SearchMode = true;
     Language::SetCode(QStringLiteral("de"));
     store.ApplyLanguage();

@@ -113,7 +113,7 @@ TEST_F(SongSearchTest, RefreshInSearchModeSearchesAgainWithTheCriteriaOfThatMome
 
 TEST_F(SongSearchTest, RowsDeletedFromTheResultComeBackWithTheNextSearch) {
     Search(u"abba"_s);
-    store.LVDeleteSelected({0});
+    store.LVDeleteSelected({{0, 0}});
     EXPECT_EQ(Titles(store.FoundList), QStringList{u"Mamma Mia"_s});
     EXPECT_EQ(store.SongList.size(), 3u);
     Search(u"abba"_s);

@@ -1,10 +1,11 @@
 #include "ui/main/playlist_menu.h"
 
-#include "library/playlist_file.h"
+#include "library/playlist_jobs.h"
 #include "library/song_store.h"
-#include "output/output_settings.h"
+#include "library/store_job.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
+#include "ui/main/store_job_runner.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -34,12 +35,15 @@ QString ChosenName(QFileDialog& dialog) {
 
 }  // namespace
 
-PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, QMenu& mp0, QMenu& Suche1)
-    : QObject(&window), window_(window), store_(store), output_(output) {
+PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, QMenu& mp0,
+                           QMenu& Suche1)
+    : QObject(&window), window_(window), store_(store), output_(output), jobs_(jobs) {
     mp1 = AddMenuItem(mp0, "mp1");
     mp3 = AddMenuItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
     mp2 = AddMenuItem(mp0, "mp2", QKeySequence(Qt::CTRL | Qt::Key_S));
     ergalsqbl = AddMenuItem(Suche1, "ergalsqbl");
+    jobs_.Guard(*mp1);
+    jobs_.Guard(*mp3);
     LoadList = MakeDialog(&window, "LoadList", QFileDialog::AcceptOpen);
     SaveList = MakeDialog(&window, "SaveList", QFileDialog::AcceptSave);
     connect(mp1, &QAction::triggered, this, &PlaylistMenu::mp1Click);
@@ -55,15 +59,20 @@ void PlaylistMenu::sprache(bool german) {
     ergalsqbl->setText(german ? QStringLiteral("Ergebnis als Playlist speichern") : QStringLiteral("Save Result as Playlist"));
 }
 
-// The playlist is emptied before the dialog opens; cancelling leaves it empty.
+// The playlist is emptied before the dialog opens; cancelling leaves it
+// empty. Called by others too, so it waits for a running job itself.
 void PlaylistMenu::mp1Click() {
-    store_.Clear();
-    ReadChosenPlaylist();
+    jobs_.WhenIdle([this] {
+        store_.Clear();
+        ReadChosenPlaylist();
+    });
 }
 
 void PlaylistMenu::mp3Click() {
-    store_.SearchMode = false;
-    ReadChosenPlaylist();
+    jobs_.WhenIdle([this] {
+        store_.SearchMode = false;
+        ReadChosenPlaylist();
+    });
 }
 
 void PlaylistMenu::mp2Click() { WriteList(store_.SongList); }
@@ -73,15 +82,20 @@ void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList); }
 
 void PlaylistMenu::ReadChosenPlaylist() {
     const QString fileName = ChosenName(*LoadList);
-    QString error;
-    const bool read = fileName.isEmpty() || ReadPlaylist(store_, fileName, &error);
-    store_.RefreshList();
-    if (!read) ShowFileError(&window_, error);
+    if (fileName.isEmpty()) {
+        store_.RefreshList();
+        return;
+    }
+    jobs_.Run(PlaylistReadJob(store_, fileName, PlaylistLineBreaks::MenuRule, [this](bool read, const QString& error) {
+        store_.RefreshList();
+        if (!read) ShowFileError(&window_, error);
+    }));
 }
 
 void PlaylistMenu::WriteList(const TWideSongArray& list) {
     const QString fileName = ChosenName(*SaveList);
     if (fileName.isEmpty()) return;
-    QString error;
-    if (!WritePlaylist(list, fileName, output_, &error)) ShowFileError(&window_, error);
+    jobs_.Run(PlaylistWriteJob(list, fileName, output_, [this](bool written, const QString& error) {
+        if (!written) ShowFileError(&window_, error);
+    }));
 }

@@ -10,15 +10,17 @@ class QMenu;
 class QWidget;
 class OutputSettings;
 class SongStore;
+class StoreJobRunner;
 
 // The items of the menu "Playlist" with loading, adding and saving
 // playlists, the item "Ergebnis als Playlist speichern" of the menu "Suche",
 // and the playlist dialogs LoadList and SaveList. The main window owns the
-// menus.
+// menus. Reading and writing run as store jobs; the two loading items are
+// disabled while any job runs.
 class PlaylistMenu : public QObject {
     Q_OBJECT
 public:
-    PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, QMenu& mp0, QMenu& Suche1);
+    PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, QMenu& mp0, QMenu& Suche1);
 
     // Texts of the items in German or English.
     void sprache(bool german);
@@ -35,6 +37,7 @@ private:
     QWidget& window_;
     SongStore& store_;
     const OutputSettings& output_;
+    StoreJobRunner& jobs_;
     QAction* mp1 = nullptr;           // "Playlist Laden"
     QAction* mp3 = nullptr;           // "Playlist Hinzuladen" (Ctrl+O)
     QAction* mp2 = nullptr;           // "Playlist Speichern" (Ctrl+S)

@@ -1,6 +1,7 @@
 #include "ui/main/song_list_view.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -18,13 +19,19 @@ SongListView::SongListView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setHighlightSections(false);
 }
 
-int SongListView::FirstSelectedRow() const {
-    int first = -1;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        if (first < 0 || index.row() < first) first = index.row();
-    }
-    return first;
+void SongListView::setSelectionModel(QItemSelectionModel* selectionModel) {
+    QTableView::setSelectionModel(selectionModel);
+    horizontalHeader()->setSelectionModel(new QItemSelectionModel(model(), horizontalHeader()));
 }
+
+RowRanges SongListView::SelectedRanges() const {
+    RowRanges ranges;
+    if (!selectionModel()) return ranges;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) ranges.push_back({range.top(), range.bottom()});
+    return ranges;
+}
+
+int SongListView::FirstSelectedRow() const { return FirstRowOf(SelectedRanges()); }
 
 void SongListView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -38,4 +45,13 @@ void SongListView::keyPressEvent(QKeyEvent* event) {
 void SongListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) Q_EMIT DoubleClicked();
+}
+
+QModelIndex SongListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // Without Ctrl, the table would move between the columns of the row.
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && model() && model()->rowCount() > 0) {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return model()->index(cursorAction == MoveHome ? 0 : model()->rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
 }

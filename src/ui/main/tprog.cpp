@@ -1,12 +1,15 @@
 #include "ui/main/tprog.h"
 
 #include "library/song_store.h"
+#include "library/store_job.h"
 #include "playback/playback_control.h"
 #include "system/one_instance_check.h"
 #include "text/language.h"
 #include "text/path_names.h"
 #include "ui/common/error_message_box.h"
+#include "ui/common/first_paint.h"
 #include "ui/common/language_text.h"
+#include "ui/main/argument_run.h"
 #include "ui/main/file_actions.h"
 #include "ui/main/file_menu.h"
 #include "ui/main/header_sort.h"
@@ -28,6 +31,7 @@
 #include "ui/main/song_list_view.h"
 #include "ui/main/song_table_model.h"
 #include "ui/main/status_popup.h"
+#include "ui/main/store_job_runner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,6 +71,9 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     lv = new SongListView(this);
     lv->setModel(model_);
     player_ = new PlayerPanel(playback_, this);
+    jobs_ = new StoreJobRunner(player_->WorkProgress(), *this);
+    firstPaint_ = new FirstPaint(*lv->viewport());
+    lv->setFocus();
     connect(player_, &PlayerPanel::WindowTitleShown, this, &QWidget::setWindowTitle);
     auto* central = new QWidget(this);
     auto* stack = new QVBoxLayout(central);
@@ -97,9 +104,14 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
     connect(listPopup_, &ListPopup::p3Click, this, &Tprog::p3Click);
     connect(statusPopup_, &StatusPopup::akp1Click, this, &Tprog::akp1Click);
-    playlistMenu_ = new PlaylistMenu(*this, store_, output_, *mp0, *Suche1);
+    playlistMenu_ = new PlaylistMenu(*this, store_, output_, *jobs_, *mp0, *Suche1);
     songListMenu_ = new SongListMenu(*mp0, *this);
     connect(songListMenu_->mp9, &QAction::triggered, lv, &QAbstractItemView::selectAll);
+    // Items that change the store wait while store work runs.
+    for (QAction* item : {fileMenu_->m_opendatei, fileMenu_->m_openordner, songListMenu_->mp4, songListMenu_->mp11, songListMenu_->mp5,
+                          songListMenu_->mp6, songListMenu_->mp7, songListMenu_->mp8}) {
+        jobs_->Guard(*item);
+    }
     listActions_ = new ListActions(store_, *lv, *jobs_, playback_, *fileMenu_, *songListMenu_, *listPopup_->p4, *this);
     connect(listActions_, &ListActions::AddFolderWanted, this, &Tprog::AddFolderWanted);
     new HeaderSort(columnSort, store_, *lv, *jobs_);
@@ -157,8 +169,11 @@ void Tprog::RunLoadPlaylist() { playlistMenu_->mp1Click(); }
 void Tprog::RunAddFolder() { songListMenu_->mp4->trigger(); }
 
 void Tprog::HandleCommandLine(const QStringList& arguments) {
-    for (const QString& error : store_.AddArguments(PathNames::MakeAbsolute(arguments))) ShowFileError(this, error);
+    const QStringList absolute = PathNames::MakeAbsolute(arguments);
+    jobs_->WhenIdle([this, absolute] { AddArgumentsInTurn(*jobs_, *firstPaint_, store_, *this, absolute); });
 }
+
+void Tprog::RunStoreJob(std::unique_ptr<StoreJob> job) { jobs_->Run(std::move(job)); }
 
 void Tprog::sprache() {
     if (!Language::IsKnown()) return;
@@ -219,13 +234,15 @@ void Tprog::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// Closing stops and frees the player and sets the time displays to zero.
+// Closing ends running store work (a write is finished, a read dropped),
+// stops and frees the player and sets the time displays to zero.
 void Tprog::closeEvent(QCloseEvent* event) {
     // Only settings that cannot be written keep the window open.
     if (!settingsFile_->SaveBeforeClose()) {
         event->ignore();
         return;
     }
+    jobs_->FinishForClose();
     playback_.ClosePlayer();
     playback_.ShowDuration();
     QMainWindow::closeEvent(event);

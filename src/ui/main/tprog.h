@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class FileMenu;
+class FirstPaint;
 class HelpMenu;
 class ListActions;
 class ListPopup;
@@ -29,6 +31,8 @@ class SongSearch;
 class SongStore;
 class SongTableModel;
 class StatusPopup;
+class StoreJob;
+class StoreJobRunner;
 class TColumnSort;
 
 // The main window: the playlist view `lv` over the store, the bottom panel
@@ -41,6 +45,9 @@ public:
           TColumnSort& columnSort, QWidget* parent = nullptr);
 
     PlayerPanel& Player() { return *player_; }
+    // Long store work, one job at a time (library/store_job.h).
+    StoreJobRunner& StoreJobs() { return *jobs_; }
+    void RunStoreJob(std::unique_ptr<StoreJob> job);
     // Sets the mark of "Suche", shows the search bar and puts the focus into
     // the search word (the options window closed).
     void ShowSearchBar();
@@ -54,7 +61,8 @@ public:
     void RunLoadPlaylist();
     void RunAddFolder();
     // Arguments of a start (files, folders, playlists), in order; relative ones are
-    // taken against the working directory.
+    // taken against the working directory. Playlists are read in the
+    // background, once the window has been painted.
     void HandleCommandLine(const QStringList& arguments);
     // Applies the current language to every text of the window; codes other
     // than "de" and "en" change nothing.
@@ -120,6 +128,8 @@ private:
     FileMenu* fileMenu_ = nullptr;
     PlaybackMenu* playbackMenu_ = nullptr;
     PlaylistMenu* playlistMenu_ = nullptr;
+    StoreJobRunner* jobs_ = nullptr;
+    FirstPaint* firstPaint_ = nullptr;
     SearchMenu* searchMenu_ = nullptr;
     QuickSearchItems* quickSearch_ = nullptr;
     ListPopup* listPopup_ = nullptr;

@@ -58,7 +58,7 @@ QAction* Item(Tprog& prog, const char* name) {
 QString StatusText(Tprog& prog) { return prog.findChild<QLabel*>(QStringLiteral("status"))->text(); }
 
 // Triggers the item and waits for the store job it starts.
-void Run(Tprog& prog, const char* name) {
+void RunItem(Tprog& prog, const char* name) {
     Item(prog, name)->trigger();
     prog.StoreJobs().WaitUntilIdle();
 }
@@ -108,18 +108,18 @@ TEST_F(PlaylistMenuTest, SaveWritesTheWholePlaylistInTheOutputEncodingWithTheQbl
     program.Store().AppendSong(Song("A", "A|B"));
     program.Store().AppendSong(Song("C", "D"));
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party")));
-    Run(prog, "mp2");
+    RunItem(prog, "mp2");
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
               Utf8Marker + "A|AlB|1:00|||||x.mp3\r\nC|D|1:00|||||x.mp3\r\n");
 
     program.Output().OutputEncoding = TextEncoding::Utf16LE;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("party.qbl")));
-    Run(prog, "mp2");
+    RunItem(prog, "mp2");
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("party.qbl"))).startsWith("\xFF\xFE" "A\x00|\x00"));
 
     // Cancel writes nothing.
     AnswerDialog(prog, "SaveList", QString());
-    Run(prog, "mp2");
+    RunItem(prog, "mp2");
     EXPECT_EQ(QDir(tree.Path()).entryList(QDir::Files), QStringList{QStringLiteral("party.qbl")});
 }
 
@@ -130,7 +130,7 @@ TEST_F(PlaylistMenuTest, SaveResultWritesTheLastSearchEvenWhenAllSongsAreShown) 
     program.Store().FoundList = {Song("F", "found")};
     program.Store().SearchMode = false;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("result.qbl")));
-    Run(prog, "ergalsqbl");
+    RunItem(prog, "ergalsqbl");
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("result.qbl"))), Utf8Marker + "F|found|1:00|||||x.mp3\r\n");
 }
 
@@ -141,14 +141,14 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
     program.Store().AppendSong(Song("old", "old"));
     program.Store().SearchMode = true;
     AnswerDialog(prog, "LoadList", list);
-    Run(prog, "mp1");
+    RunItem(prog, "mp1");
     EXPECT_FALSE(program.Store().SearchMode);
     EXPECT_EQ(program.Store().SongList.size(), 2u);
     EXPECT_EQ(StatusText(prog), u"2 Files Loaded (3min )");
 
     program.Store().SearchMode = true;
     AnswerDialog(prog, "LoadList", list);
-    Run(prog, "mp3");
+    RunItem(prog, "mp3");
     EXPECT_FALSE(program.Store().SearchMode);
     EXPECT_EQ(program.Store().SongList.size(), 4u);
     EXPECT_EQ(program.Store().FileSources, (QStringList{tree.Path() + u'/', tree.Path() + u'/'}));
@@ -156,10 +156,10 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
 
     // Cancel after "Playlist Laden" leaves the emptied playlist; after "Hinzuladen" the playlist as it was.
     AnswerDialog(prog, "LoadList", QString());
-    Run(prog, "mp3");
+    RunItem(prog, "mp3");
     EXPECT_EQ(program.Store().SongList.size(), 4u);
     AnswerDialog(prog, "LoadList", QString());
-    Run(prog, "mp1");
+    RunItem(prog, "mp1");
     EXPECT_TRUE(program.Store().SongList.empty());
     EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
 }
@@ -172,7 +172,7 @@ TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
     QString message;
     AnswerDialog(prog, "LoadList", missing);
     CloseMessageBox(&message);
-    Run(prog, "mp3");
+    RunItem(prog, "mp3");
     EXPECT_EQ(message, QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     EXPECT_EQ(program.Store().SongList.size(), 1u);
 
@@ -187,7 +187,7 @@ TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
     AnswerDialog(prog, "SaveList", fileName);
     CloseMessageBox(&message);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Run(prog, "mp2");
+    RunItem(prog, "mp2");
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_EQ(message, QStringLiteral("Cannot write file \"%1\". File too large").arg(fileName));

@@ -1,9 +1,11 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
+#include "ui/main/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,42 @@ namespace {
 
 QString Cell(QTableView* lv, int row, int column) {
     return lv->model()->data(lv->model()->index(row, column)).toString();
+}
+
+// Counts the paints of the widget it watches.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST(Tprog, ACommandLinePlaylistIsReadInTheBackgroundOnceTheWindowIsPainted) {
+    Language::SetCode(QStringLiteral("en"));
+    TempTree tree;
+    const QString list = tree.Write(QStringLiteral("l.qbl"), "\xEF\xBB\xBF" "A|a|1:00|||||a.mp3\r\n");
+    Program program;
+    Tprog& prog = program.MainWindow();
+    auto* lv = prog.findChild<QTableView*>(QStringLiteral("lv"));
+    PaintCount count;
+    lv->viewport()->installEventFilter(&count);
+    int paintsBeforeTheRead = -1;
+    QObject::connect(&prog.StoreJobs(), &StoreJobRunner::BusyChanged, [&](bool busy) {
+        if (busy) paintsBeforeTheRead = count.paints;
+    });
+    prog.show();
+    prog.HandleCommandLine({list});
+    EXPECT_FALSE(prog.StoreJobs().Busy()) << "nothing is read before the window is painted";
+    prog.StoreJobs().WaitUntilIdle();
+    EXPECT_GT(paintsBeforeTheRead, 0);
+    EXPECT_EQ(program.Store().SongList.size(), 1u);
+    EXPECT_EQ(lv->model()->rowCount(), 1);
+    // The list has the keyboard focus from the start.
+    EXPECT_EQ(prog.focusWidget(), lv);
 }
 
 TEST(Tprog, ShowsTheCommandLineFilesInTheListViewAndTheirCountInTheStatusLine) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+// Freeing a million rows means freeing eight million strings: 60-100 ms
+// that the GUI thread should not wait for. Whatever is handed over here is
+// destroyed on a helper thread instead, in the order handed over, and the
+// freed memory is then given back to the system (malloc_trim), so a cleared
+// list does not stay in the process's resident memory.
+//
+// What is handed over must not be used by anyone any more. Texts it shares
+// with live rows are fine: implicitly shared Qt types count their references
+// atomically.
+void ReleaseInBackground(std::shared_ptr<void> object);
+
+// Empties `object` at once (it becomes default-made); what it held is freed
+// in the background.
+template <class T>
+void EmptyInBackground(T& object) {
+    ReleaseInBackground(std::make_shared<T>(std::exchange(object, T())));
+}
+
+// Returns once everything handed over so far is destroyed.
+void WaitForBackgroundReleases();
