@@ -8,8 +8,8 @@
 #include "ui/main/file_menu.h"
 #include "ui/main/help_menu.h"
 #include "ui/main/player_panel.h"
-#include "ui/main/settings_menu.h"
 #include "ui/main/settings_file_items.h"
+#include "ui/main/settings_menu.h"
 #include "ui/main/start_up.h"
 #include "ui/main/tprog.h"
 #include "ui/windows/taddordner.h"
@@ -83,6 +83,7 @@ void Program::ConnectWindows() {
     QObject::connect(prog_->Settings().so, &QAction::triggered, einstausgabe_, &Teinstausgabe::ShowWindow);
     QObject::connect(prog_->Settings().m_einstshortcuts, &QAction::triggered, einstshortcuts_, &Teinstshortcuts::ShowWindow);
     QObject::connect(einstausgabe_, &Teinstausgabe::FormatHelpWanted, info_, &Tinfo::ShowEncodingsHelp);
+    QObject::connect(einstshortcuts_, &Teinstshortcuts::HelpWanted, info_, [this] { info_->ShowPage(Tinfo::HelpPage); });
     const HelpMenu& help = prog_->Help();
     for (const auto& [item, page] : {std::pair{help.i1, Tinfo::HelpPage}, std::pair{help.i2, Tinfo::RegardsPage},
                                      std::pair{help.i3, Tinfo::DonatePage}, std::pair{help.i4, Tinfo::LicencePage}}) {

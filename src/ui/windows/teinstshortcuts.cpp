@@ -18,9 +18,6 @@
 
 namespace {
 
-// Where the desktop keeps what the entries write.
-constexpr const char* HelpAddress = "https://specifications.freedesktop.org/mime-apps-spec/latest/";
-
 QLabel* WrappedLabel(const char* name, QWidget* parent) {
     auto* label = NamedControl<QLabel>(name, parent);
     label->setWordWrap(true);
@@ -97,8 +94,8 @@ Teinstshortcuts::Teinstshortcuts(QWidget* parent, std::function<ShellLocations()
 
     Label12 = WrappedLabel("Label12", this);
     Label70 = NamedControl<QLabel>("Label70", this);
-    Label70->setOpenExternalLinks(true);
-    Label70->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(HelpAddress)));
+    // The program's own help, not a web page.
+    connect(Label70, &QLabel::linkActivated, this, &Teinstshortcuts::HelpWanted);
     stack->addWidget(Label12);
     stack->addWidget(Label70);
     OK = NamedControl<QPushButton>("OK", this);
@@ -153,6 +150,7 @@ void Teinstshortcuts::Sprache() {
         off->setText(LanguageText(german, "Entfernen", "Remove"));
     }
     for (QLabel* caption : statusCaptions_) caption->setText(QStringLiteral("Status:"));
+    Label70->setText(QStringLiteral("<a href=\"help\">%1</a>").arg(LanguageText(german, "Hilfe und Info", "Help and Information")));
     Label12->setText(LanguageText(german, "Hilfe und weitere Informationen zu Verknüpfungen und Administratorrechten auf:",
                                   "Help and more Information regarding Shortcuts and Administrator Rights on:"));
     CheckShortCuts();

@@ -26,6 +26,10 @@ public:
     void CheckShortCuts();
     void ShowWindow();
 
+Q_SIGNALS:
+    // The link below the buttons: the program's help.
+    void HelpWanted();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -94,3 +94,14 @@ TEST_F(TeinstshortcutsTest, TheAdministratorLineFollowsTheEffectiveUser) {
 }
 
 }  // namespace
+
+TEST_F(TeinstshortcutsTest, TheHelpLinkAsksForTheProgramsOwnHelpNotAWebPage) {
+    Teinstshortcuts window(nullptr);
+    QLabel* link = Find<QLabel>(window, "Label70");
+    EXPECT_FALSE(link->openExternalLinks());
+    EXPECT_FALSE(link->text().contains(u"http"));
+    bool wanted = false;
+    QObject::connect(&window, &Teinstshortcuts::HelpWanted, [&wanted] { wanted = true; });
+    Q_EMIT link->linkActivated(QStringLiteral("help"));
+    EXPECT_TRUE(wanted);
+}
