@@ -46,19 +46,17 @@ private:
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return;
-            while (!queue_.empty()) {
-                std::shared_ptr<void> object = std::move(queue_.front());
-                queue_.pop_front();
-                lock.unlock();
-                object.reset();
-                lock.lock();
-                ++released_;
-            }
-#ifdef __GLIBC__
+            std::deque<std::shared_ptr<void>> batch = std::exchange(queue_, {});
             lock.unlock();
+            const size_t count = batch.size();
+            while (!batch.empty()) batch.pop_front();
+#ifdef __GLIBC__
             malloc_trim(0);
-            lock.lock();
 #endif
+            lock.lock();
+            // Counted once the memory is back with the system, so a waiter
+            // that allocates next does not hold the old and the new at once.
+            released_ += count;
             done_.notify_all();
         }
     }

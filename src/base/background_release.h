@@ -21,5 +21,6 @@ void EmptyInBackground(T& object) {
     ReleaseInBackground(std::make_shared<T>(std::exchange(object, T())));
 }
 
-// Returns once everything handed over so far is destroyed.
+// Returns once everything handed over so far is destroyed and its memory
+// given back.
 void WaitForBackgroundReleases();
