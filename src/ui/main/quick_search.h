@@ -29,6 +29,8 @@ public:
     void AddStatusItems(QMenu& akpopup);
     // Texts of the items in German or English.
     void sprache(bool german);
+    // Every quick-search item of both popups.
+    const QList<QAction*>& Items() const { return items_; }
 
     // Column 0..7 of a row of the shown list; 7 is the folder of its file.
     // Without a selected row (-1) nothing happens.

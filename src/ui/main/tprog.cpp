@@ -112,6 +112,9 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
                           songListMenu_->mp6, songListMenu_->mp7, songListMenu_->mp8}) {
         jobs_->Guard(*item);
     }
+    // A search rebuilds the found list that a running job may be reading.
+    jobs_->Guard(searchMenu_->Bar());
+    for (QAction* item : quickSearch_->Items()) jobs_->Guard(*item);
     listActions_ = new ListActions(store_, *lv, *jobs_, playback_, *fileMenu_, *songListMenu_, *listPopup_->p4, *this);
     connect(listActions_, &ListActions::AddFolderWanted, this, &Tprog::AddFolderWanted);
     new HeaderSort(columnSort, store_, *lv, *jobs_);
@@ -119,6 +122,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     new ListDrag(store_, *lv);
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
+    jobs_->Guard(*settingsMenu_->einstload);
     settingsFile_ = new SettingsFileItems({*this, *lv, playback_, *playbackMenu_, *searchMenu_, searchOptions, *settingsMenu_,
                                            [this](const QString& code) { Q_EMIT LanguageChosen(code); }},
                                           store_, *this);

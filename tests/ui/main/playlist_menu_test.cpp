@@ -215,11 +215,15 @@ TEST_F(PlaylistMenuTest, WhileAJobRunsTheLoadingItemsAreDisabled) {
     Item(prog, "mp2")->trigger();
     // The job's end is taken up between events, so it is still running here.
     ASSERT_TRUE(prog.StoreJobs().Busy());
-    EXPECT_FALSE(Item(prog, "mp1")->isEnabled());
-    EXPECT_FALSE(Item(prog, "mp3")->isEnabled());
+    // A search would rebuild the found list the save is reading.
+    const auto searchParts = [&prog] {
+        return std::vector<bool>{Item(prog, "mp1")->isEnabled(), Item(prog, "mp3")->isEnabled(),
+                                 prog.findChild<QWidget*>(QStringLiteral("pa_suche"))->isEnabled(),
+                                 Item(prog, "pss0")->isEnabled(), Item(prog, "akp5")->isEnabled(), Item(prog, "einstload")->isEnabled()};
+    };
+    EXPECT_EQ(searchParts(), std::vector<bool>(6, false));
     prog.StoreJobs().WaitUntilIdle();
-    EXPECT_TRUE(Item(prog, "mp1")->isEnabled());
-    EXPECT_TRUE(Item(prog, "mp3")->isEnabled());
+    EXPECT_EQ(searchParts(), std::vector<bool>(6, true));
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("busy.qbl"))), Utf8Marker + "A|a|1:00|||||x.mp3\r\n");
 }
 
