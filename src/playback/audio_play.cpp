@@ -21,6 +21,7 @@ struct BusMailbox {
 };
 
 std::chrono::milliseconds TcbAudioPlay::StateWaitLimit{5000};
+ReplayGainMode TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
 
 namespace {
 
@@ -104,6 +105,7 @@ void TcbAudioPlay::Prepare() {
 
     audioSink_ = MakeAudioSink();
     g_object_set(pipeline_, "audio-sink", audioSink_, nullptr);
+    if (GstElement* filter = MakeReplayGainFilter()) g_object_set(pipeline_, "audio-filter", filter, nullptr);
     GstElement* videoSink = gst_element_factory_make("fakesink", nullptr);
     if (videoSink) {
         g_object_set(videoSink, "sync", TRUE, nullptr);
@@ -151,6 +153,18 @@ GstElement* TcbAudioPlay::MakeAudioSink() {
     }
     // Kept alive by the engine as well as by the pipeline.
     return GST_ELEMENT(gst_object_ref_sink(sink));
+}
+
+// Songs without gain tags play at the fallback gain of 0 dB; the limiter
+// keeps a raised song from clipping.
+GstElement* TcbAudioPlay::MakeReplayGainFilter() {
+    if (ReplayGain == ReplayGainMode::Off) return nullptr;
+    GstElement* filter = gst_parse_bin_from_description("rgvolume name=rgvolume ! rglimiter ! audioconvert", TRUE, nullptr);
+    if (!filter) return nullptr;
+    GstElement* volume = gst_bin_get_by_name(GST_BIN(filter), "rgvolume");
+    g_object_set(volume, "album-mode", ReplayGain == ReplayGainMode::Album, "pre-amp", 0.0, "fallback-gain", 0.0, nullptr);
+    gst_object_unref(volume);
+    return filter;
 }
 
 void TcbAudioPlay::Play() {

@@ -11,6 +11,10 @@ using GstElement = struct _GstElement;
 using GstBus = struct _GstBus;
 struct BusMailbox;
 
+// Which ReplayGain tags even out the loudness: none, each song's own, or
+// its album's.
+enum class ReplayGainMode { Off, Track, Album };
+
 // Plays one audio file through a GStreamer playbin. The output is the
 // device of DeviceIndex in AudioDevices(), or the pipeline that the
 // environment variable TUNEBARROW_AUDIO_SINK describes (for example
@@ -37,6 +41,8 @@ public:
     int32_t State() const { return state_; }
     const QString& FileName() const { return fileName_; }
     int DeviceIndex() const { return deviceIndex_; }
+    // The playbin, for looking at the elements it holds.
+    GstElement* Pipeline() const { return pipeline_; }
     // Hundredths of a decibel, -10000 (silent) to 0 (full).
     int32_t GetVolume();
     void SetVolume(int32_t volume);
@@ -52,11 +58,17 @@ public:
     // Pause give up with an error. A window must not freeze on a file that
     // never gets ready (a stalled network share, a sink that never prerolls).
     static std::chrono::milliseconds StateWaitLimit;
+    // Taken by every engine when it is created, so a change acts from the
+    // next song on.
+    static ReplayGainMode ReplayGain;
 
 private:
     TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName);
     void Prepare();
     GstElement* MakeAudioSink();
+    // rgvolume ! rglimiter ! audioconvert for playbin's audio filter; null
+    // when ReplayGain is off or its plugin is not installed.
+    static GstElement* MakeReplayGainFilter();
     // Takes the length when the pipeline knows it.
     bool ReadDuration();
     void ChangeState(int state);

@@ -259,3 +259,67 @@ TEST(EcbAudioPlayError, FrameworkFailuresCarryTheCodeInHexAndTheFrameworksText) 
 }
 
 }  // namespace
+
+namespace {
+
+// The element of the pipeline's audio filter made by `factory`, or null.
+GstElement* FilterElement(GstElement* pipeline, const char* factory) {
+    GstElement* filter = nullptr;
+    g_object_get(pipeline, "audio-filter", &filter, nullptr);
+    if (!filter) return nullptr;
+    GstElement* found = nullptr;
+    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(filter));
+    GValue item = G_VALUE_INIT;
+    while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* made = gst_element_get_factory(element);
+        if (made && g_str_equal(GST_OBJECT_NAME(made), factory)) found = GST_ELEMENT(gst_object_ref(element));
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+    gst_object_unref(filter);
+    return found;
+}
+
+}  // namespace
+
+TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipeline) {
+    if (GstElementFactory* factory = gst_element_factory_find("rgvolume")) {
+        gst_object_unref(factory);
+    } else {
+        GTEST_SKIP() << "GStreamer's rgvolume is not installed";
+    }
+    TempTree tree;
+    const QString file = tree.Write(QStringLiteral("tone.wav"), ToneWav(1.0));
+    struct Case {
+        ReplayGainMode mode;
+        bool filtered;
+        bool albumMode;
+    };
+    for (const Case c : {Case{ReplayGainMode::Off, false, false}, Case{ReplayGainMode::Track, true, false},
+                         Case{ReplayGainMode::Album, true, true}}) {
+        TcbAudioPlay::ReplayGain = c.mode;
+        CountingOwner owner;
+        const auto engine = TcbAudioPlay::Create(owner, 0, file);
+        engine->Play();
+        // A tone without gain tags plays through at the fallback gain.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return engine->GetPosition() > 0; }, 3000));
+        GstElement* volume = FilterElement(engine->Pipeline(), "rgvolume");
+        GstElement* limiter = FilterElement(engine->Pipeline(), "rglimiter");
+        EXPECT_EQ(volume != nullptr, c.filtered) << int(c.mode);
+        EXPECT_EQ(limiter != nullptr, c.filtered) << int(c.mode);
+        if (volume) {
+            gboolean albumMode = !c.albumMode;
+            gdouble preAmp = 1, fallbackGain = 1;
+            g_object_get(volume, "album-mode", &albumMode, "pre-amp", &preAmp, "fallback-gain", &fallbackGain, nullptr);
+            EXPECT_EQ(bool(albumMode), c.albumMode);
+            EXPECT_EQ(preAmp, 0.0);
+            EXPECT_EQ(fallbackGain, 0.0);
+            gst_object_unref(volume);
+        }
+        if (limiter) gst_object_unref(limiter);
+        EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
+    }
+    TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
+}
