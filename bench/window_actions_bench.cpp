@@ -10,6 +10,8 @@
 #include "library/song_store.h"
 #include "library/store_job.h"
 #include "search/song_search.h"
+#include "text/file_uri.h"
+#include "ui/main/player_panel.h"
 #include "ui/main/song_list_view.h"
 #include "ui/main/store_job_runner.h"
 #include "ui/main/tprog.h"
@@ -22,6 +24,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMimeData>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,17 +91,49 @@ private:
     std::thread poster_;
 };
 
-// Counts the paints of the widgets it watches, to show the window was drawn.
-class PaintCounter : public QObject {
+// Counts the events of one type that the widgets it watches get: paints,
+// to show the window was drawn, or shows.
+class EventCounter : public QObject {
 public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
     int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
+        if (event->type() == type_) ++count;
         return false;
     }
+
+private:
+    QEvent::Type type_;
 };
+
+// `count` small MP3 files, each an ID3v2.3 tag (artist, title, album,
+// track) and ten silent MPEG frames, as the files a drop or an open brings.
+QStringList WriteTaggedFiles(const QString& folder, int count) {
+    QDir().mkpath(folder);
+    const auto frame = [](const char* id, const QByteArray& text) {
+        const QByteArray data = '\0' + text;
+        QByteArray bytes(id);
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += char((data.size() >> shift) & 0xFF);
+        return bytes + QByteArray(2, '\0') + data;
+    };
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray body = frame("TPE1", "Artist " + QByteArray::number(i % 97)) + frame("TIT2", "Title " + QByteArray::number(i)) +
+                                frame("TALB", "Album " + QByteArray::number(i % 13)) + frame("TRCK", QByteArray::number(i % 20 + 1));
+        QByteArray tag("ID3\x03\0\0", 6);
+        for (int shift = 21; shift >= 0; shift -= 7) tag += char((body.size() >> shift) & 0x7F);
+        // MPEG-1 layer III, 128 kbit/s, 44.1 kHz: 417 bytes a frame.
+        const QByteArray frames = (QByteArray("\xFF\xFB\x90\x00", 4) + QByteArray(413, '\0')).repeated(10);
+        files << QStringLiteral("%1/%2.mp3").arg(folder).arg(i, 5, 10, QChar(u'0'));
+        QFile file(files.back());
+        if (!file.open(QIODevice::WriteOnly) || file.write(tag + body + frames) != tag.size() + body.size() + frames.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(files.back()));
+        }
+    }
+    return files;
+}
 
 struct Figures {
     double wallMs;
@@ -150,6 +186,43 @@ public:
         poll->start(1);
     }
 
+    // The open dialog `name` opens `folder`, and all `count` files of it
+    // are selected in its list, as a user picks them; the clock starts when
+    // it is accepted.
+    void AnswerDialog(const char* name, const QString& folder, int count) {
+        auto* poll = new QTimer(&prog_);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, folder, count] {
+            auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
+            if (!dialog->isVisible()) return;
+            if (dialog->directory() != QDir(folder)) dialog->setDirectory(folder);
+            auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            if (files->model()->rowCount(files->rootIndex()) < count) return;
+            poll->deleteLater();
+            files->selectAll();
+            meter_.Reset();
+            if (started_) started_->restart();
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        poll->start(1);
+    }
+
+    // As a file manager drops them on the list.
+    void DropFiles(const QStringList& files) {
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), FileUri::UriList(files));
+        const QPoint at = lv_->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(lv_->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(lv_->viewport(), &drop);
+    }
+
+    void ClickHeader(int column) {
+        QHeaderView* header = lv_->horizontalHeader();
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    }
+
     void Settle(int ms) {
         QElapsedTimer settle;
         settle.start();
@@ -176,7 +249,7 @@ private:
     StallMeter& meter_;
     SongListView* lv_ = nullptr;
     QElapsedTimer* started_ = nullptr;
-    PaintCounter paints_;
+    EventCounter paints_{QEvent::Paint};
 };
 
 }  // namespace
@@ -221,6 +294,23 @@ int main(int argc, char** argv) {
     });
     bench.AnswerDialog("LoadList", playlist);
     bench.Measure("Playlist Laden over the list", [&] { prog.findChild<QAction*>(QStringLiteral("mp1"))->trigger(); });
+    // Which of these showed the progress bar (work that takes longer than
+    // half a second does).
+    EventCounter progressShows(QEvent::Show);
+    prog.Player().WorkProgress().installEventFilter(&progressShows);
+    QStringList progressShown;
+    const auto measureWithProgress = [&](const char* name, const std::function<void()>& action) {
+        progressShows.count = 0;
+        bench.Measure(name, action);
+        if (progressShows.count > 0) progressShown << QString::fromLatin1(name);
+    };
+    const QStringList tagged = WriteTaggedFiles(saved.filePath(QStringLiteral("tagged")), 10'000);
+    measureWithProgress("drop of 10,000 files", [&] { bench.DropFiles(tagged); });
+    bench.AnswerDialog("open_audio_files", saved.filePath(QStringLiteral("tagged")), int(tagged.size()));
+    measureWithProgress("open of 10,000 files", [&] { prog.findChild<QAction*>(QStringLiteral("m_opendatei"))->trigger(); });
+    measureWithProgress("header click (Album)", [&] { bench.ClickHeader(4); });
     bench.Measure("clear", [&] { store.Clear(); });
+    measureWithProgress("drop of 10,000 files, empty list", [&] { bench.DropFiles(tagged); });
+    std::printf("\nprogress shown during: %s\n", qPrintable(progressShown.join(QStringLiteral(", "))));
     return 0;
 }
