@@ -5,12 +5,12 @@
 #include "ui/common/criteria_controls.h"
 #include "ui/common/group_box.h"
 #include "ui/common/language_text.h"
+#include "ui/common/window_showing.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,18 +49,7 @@ Tsuchopt::Tsuchopt(SearchOptions& options, QWidget* parent)
     LocalSpr();
 }
 
-void Tsuchopt::ShowWindow() {
-    const bool wasHidden = !isVisible();
-    show();
-    // Centred once shown, when the frame around it is known.
-    if (wasHidden) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    raise();
-    activateWindow();
-}
+void Tsuchopt::ShowWindow() { ShowCentred(*this); }
 
 void Tsuchopt::StandardClick() { options_.StandardClick(); }
 
