@@ -11,3 +11,5 @@ int RunSearch(const QStringList& arguments);
 int RunSort(const QStringList& arguments);
 int RunExport(const QStringList& arguments);
 int RunScan(const QStringList& arguments);
+int RunImport(const QStringList& arguments);
+int RunExportPlaylist(const QStringList& arguments);

@@ -31,6 +31,8 @@ constexpr std::array Commands = {
     Command{"sort", "a playlist sorted like a click on a column header", RunSort, true},
     Command{"export", "the text or HTML export of a playlist through a template", RunExport, true},
     Command{"scan", "the add-folder run over folders, as a playlist", RunScan, true},
+    Command{"import", "M3U, PLS and XSPF playlists of other players, as a playlist", RunImport, true},
+    Command{"export-playlist", "a playlist written as M3U8, PLS or XSPF", RunExportPlaylist},
 };
 
 // The graphical application looks up the session's runtime folder while it

@@ -1,0 +1,32 @@
+#include "cli/cli_commands.h"
+#include "cli/cli_parser.h"
+#include "cli/cli_playlist_io.h"
+#include "cli/console.h"
+#include "library/foreign_playlist_writer.h"
+#include "library/song_store.h"
+
+int RunExportPlaylist(const QStringList& arguments) {
+    CliParser cli(QStringLiteral("export-playlist"), QStringLiteral("--format m3u8|pls|xspf -o OUT PLAYLIST"),
+                  QStringLiteral("Writes PLAYLIST as another player's playlist: extended M3U in UTF-8, PLS or "
+                                 "XSPF, with absolute paths; OUT is replaced only once it is written whole."),
+                  CliParser::ProgramDir | CliParser::Dropped | CliParser::Output);
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("m3u8, pls or xspf."), QStringLiteral("F"));
+    cli.Options().addOption(format);
+    if (const auto exitCode = cli.Parse(arguments, 1, 1)) return *exitCode;
+    const QString formatName = cli.Options().value(format);
+    const std::optional<ForeignPlaylistFormat> chosen = ForeignPlaylistFormatOf(QStringLiteral("x.") + formatName);
+    if (!cli.Options().isSet(format) || !chosen || formatName == u"m3u") {
+        return cli.UsageError(QStringLiteral("--format takes m3u8, pls or xspf"));
+    }
+    if (cli.OutputPath().isEmpty()) return cli.UsageError(QStringLiteral("-o OUT is required"));
+
+    SongStore& store = *new SongStore;
+    cli.ApplyGeneral(store);
+    if (!ReadPlaylistArgument(cli, store, cli.Positional().first())) return 1;
+    QString error;
+    if (!WriteForeignPlaylist(cli.OutputPath(), store.SongList, store.ProgramFolder(), *chosen, &error)) {
+        Console::Err(error);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "library/foreign_entry_path.h"
+
+#include "text/code_page.h"
+#include "text/file_name_bytes.h"
+#include "text/file_status.h"
+#include "text/file_uri.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+bool HasDriveLetter(const QString& path) {
+    return path.size() >= 2 && path[1] == u':' && path[0].isLetter();
+}
+
+// A file: URI's path; file:///C:/x gives "C:/x".
+QString UriPath(QByteArrayView entry) {
+    const QUrl url = QUrl::fromEncoded(entry.toByteArray(), QUrl::TolerantMode);
+    QString path = FileUri::PathOf(url);
+    if (path.size() >= 3 && path[0] == u'/' && HasDriveLetter(path.mid(1))) path.remove(0, 1);
+    return path;
+}
+
+}  // namespace
+
+QString ForeignEntryText(QByteArrayView bytes, bool codePage) {
+    return codePage && !bytes.isValidUtf8() ? CodePage::ToUnicode(bytes.data(), bytes.size()) : QString::fromUtf8(bytes);
+}
+
+QByteArrayView SkipByteOrderMark(QByteArrayView bytes, bool& codePage) {
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return bytes;
+    codePage = false;
+    return bytes.sliced(3);
+}
+
+QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bool codePage) {
+    const QByteArrayView trimmed = entry.trimmed();
+    if (trimmed.isEmpty()) return {};
+    const qsizetype colon = trimmed.indexOf(':');
+    // "C:\x" is a drive, "http://x" a scheme: a scheme has more than one letter.
+    if (colon > 1) {
+        if (trimmed.first(colon).compare("file", Qt::CaseInsensitive) == 0) return UriPath(trimmed);
+        const QByteArrayView scheme = trimmed.first(colon);
+        bool isScheme = true;
+        for (const char c : scheme) {
+            isScheme = isScheme && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.');
+        }
+        if (isScheme && trimmed.sliced(colon + 1).startsWith("//")) return {};
+    }
+    QString path = FileNameBytes::Decode(trimmed);
+    if (codePage && !trimmed.isValidUtf8()) {
+        const QString asText = CodePage::ToUnicode(trimmed.data(), trimmed.size());
+        const QString rawPath = path;
+        path = asText;
+        // The playlist may have been written beside names of the same bytes.
+        const QString rawResolved = QDir::isAbsolutePath(rawPath) ? rawPath : QDir::cleanPath(playlistFolder + u'/' + rawPath);
+        if (FileStatus::Exists(rawResolved)) return rawResolved;
+    }
+    path.replace(u'\\', u'/');
+    if (HasDriveLetter(path)) return QDir::cleanPath(path);
+    if (path.startsWith(u'/')) return QDir::cleanPath(path);
+    return QDir::cleanPath(playlistFolder + u'/' + path);
+}
+
+QList<QByteArrayView> TrimmedLines(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        lines.append(bytes.sliced(start, end - start).trimmed());
+        start = end + 1;
+    }
+    return lines;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// The path a playlist entry names, from its raw bytes: a file: URI (its
+// percent-encoded bytes kept as the name's bytes), an absolute path, a
+// Windows path ("\" as "/", a drive letter kept) or a path relative to the
+// playlist's folder, ".." resolved. `codePage` (a format without a declared
+// encoding): bytes that are not UTF-8 are Windows-1252 text, unless a file of
+// exactly those bytes exists. Empty for an entry that names no local file
+// (another URI scheme).
+QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bool codePage);
+
+// Text of a playlist field: UTF-8, or with `codePage` Windows-1252 where it
+// is not valid UTF-8 (a field of one encoding each, whatever the others hold).
+QString ForeignEntryText(QByteArrayView bytes, bool codePage);
+
+// Skips a UTF-8 byte-order mark; the text is then UTF-8 throughout, so
+// `codePage` becomes false.
+QByteArrayView SkipByteOrderMark(QByteArrayView bytes, bool& codePage);
+
+// The lines of a playlist text, each trimmed; CR LF, LF and CR end a line.
+QList<QByteArrayView> TrimmedLines(QByteArrayView bytes);

@@ -1,0 +1,52 @@
+#include "library/foreign_playlist.h"
+
+#include "library/m3u_reader.h"
+#include "library/pls_reader.h"
+#include "library/song_store.h"
+#include "library/xspf_reader.h"
+#include "tags/audio_info.h"
+#include "text/file_status.h"
+#include "text/regular_file.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The file's bytes, then the entries' texts in UTF-16 with their paths.
+constexpr double HeldPerFileByte = 5;
+
+QString Suffix(const QString& fileName) { return QFileInfo(fileName).suffix().toLower(); }
+
+}  // namespace
+
+bool IsForeignPlaylist(const QString& fileName) {
+    const QString suffix = Suffix(fileName);
+    return suffix == u"m3u" || suffix == u"m3u8" || suffix == u"pls" || suffix == u"xspf";
+}
+
+std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileName, QString* error) {
+    const std::optional<QByteArray> bytes = ReadRegularFile(fileName, HeldPerFileByte, error);
+    if (!bytes) return std::nullopt;
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const QString suffix = Suffix(fileName);
+    if (suffix == u"xspf") return ParseXspf(*bytes, folder, fileName, error);
+    if (suffix == u"pls") return ParsePls(*bytes, folder);
+    return ParseM3u(*bytes, folder, suffix == u"m3u8");
+}
+
+void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries) {
+    for (const ForeignPlaylistEntry& entry : entries) {
+        const bool hasOwnValues = !entry.title.isEmpty() || !entry.artist.isEmpty() || entry.seconds >= 0;
+        if (FileStatus::IsFile(entry.path) || !hasOwnValues) {
+            store.AddFile(entry.path, false);
+            continue;
+        }
+        TAudioInfo info;
+        info.Artist = entry.artist;
+        info.Title = entry.title;
+        info.Album = entry.album;
+        info.Track = entry.track;
+        info.Seconds = std::max(entry.seconds, 0);
+        store.AddFileFromInfo(info, entry.path, false);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "library/foreign_playlist_entry.h"
+
+#include <QString>
+
+#include <optional>
+
+class SongStore;
+
+// Playlists of other players, by extension in any letter case: .m3u, .m3u8,
+// .pls, .xspf.
+bool IsForeignPlaylist(const QString& fileName);
+
+// The entries of such a playlist, read whole from a regular file; nullopt
+// with `error` naming the file and the reason.
+std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileName, QString* error);
+
+// Appends a row for each entry: an existing file through AddFile, so its
+// tags are read; a missing one from the playlist's own title, artist and
+// length where it has them.
+void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries);

@@ -1,0 +1,91 @@
+#include "library/xspf_reader.h"
+
+#include "library/foreign_entry_path.h"
+
+#include <QXmlStreamReader>
+
+#include <limits>
+
+namespace {
+
+constexpr int MaxDepth = 64;
+
+bool IsXspfElement(const QXmlStreamReader& reader) {
+    const QStringView ns = reader.namespaceUri();
+    return ns.isEmpty() || ns == u"http://xspf.org/ns/0/";
+}
+
+void TakeField(ForeignPlaylistEntry& entry, QStringView name, const QString& text, const QString& playlistFolder) {
+    if (name == u"location") {
+        if (entry.path.isEmpty()) entry.path = ForeignEntryPath(text.toUtf8(), playlistFolder, false);
+    } else if (name == u"title") {
+        entry.title = text.trimmed();
+    } else if (name == u"creator") {
+        entry.artist = text.trimmed();
+    } else if (name == u"album") {
+        entry.album = text.trimmed();
+    } else if (name == u"trackNum") {
+        entry.track = text.trimmed();
+    } else if (name == u"duration") {
+        bool ok = false;
+        const qlonglong milliseconds = text.trimmed().toLongLong(&ok);
+        if (ok && milliseconds >= 0 && milliseconds / 1000 <= std::numeric_limits<int>::max()) {
+            entry.seconds = static_cast<int>((milliseconds + 500) / 1000);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<ForeignPlaylistEntries> ParseXspf(const QByteArray& bytes, const QString& playlistFolder,
+                                                const QString& fileName, QString* error) {
+    QXmlStreamReader reader(bytes);
+    ForeignPlaylistEntries entries;
+    std::optional<ForeignPlaylistEntry> track;
+    int depth = 0;
+    int trackDepth = -1;
+    bool sawPlaylist = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth > MaxDepth) {
+                reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
+                break;
+            }
+            if (depth == 1) {
+                sawPlaylist = reader.name() == u"playlist" && IsXspfElement(reader);
+                if (!sawPlaylist) {
+                    reader.raiseError(QStringLiteral("not an XSPF playlist"));
+                    break;
+                }
+            }
+            if (!IsXspfElement(reader)) {
+                reader.skipCurrentElement();
+                --depth;
+            } else if (reader.name() == u"track" && !track) {
+                track.emplace();
+                trackDepth = depth;
+            } else if (track && depth == trackDepth + 1) {
+                const QString name = reader.name().toString();
+                const QString text = reader.readElementText(QXmlStreamReader::SkipChildElements);
+                --depth;
+                TakeField(*track, name, text, playlistFolder);
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (track && depth == trackDepth) {
+                if (!track->path.isEmpty()) entries.push_back(std::move(*track));
+                track.reset();
+            }
+            --depth;
+        }
+    }
+    if (!reader.hasError() && !sawPlaylist) reader.raiseError(QStringLiteral("not an XSPF playlist"));
+    if (reader.hasError()) {
+        if (error) {
+            *error = QStringLiteral("%1: line %2: %3").arg(fileName).arg(reader.lineNumber()).arg(reader.errorString());
+        }
+        return std::nullopt;
+    }
+    return entries;
+}
