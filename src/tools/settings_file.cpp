@@ -59,6 +59,8 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"einstellungen", u"statusbaranzeige"},
     {u"einstellungen", u"autosave"},
     {u"einstellungen", u"autoload"},
+    {u"erweiterungen", u"suchetippen"},
+    {u"erweiterungen", u"replaygain"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -230,6 +232,8 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Boolean(SettingKey::statusbaranzeige, settings.statusbaranzeige);
     writer.Boolean(SettingKey::autosave, settings.autosave);
     writer.Boolean(SettingKey::autoload, settings.autoload);
+    writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
+    writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
     writer.WriteInto(file);
 }
 
@@ -252,6 +256,12 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     reader.Into(SettingKey::statusbaranzeige, settings.statusbaranzeige);
     reader.Into(SettingKey::autosave, settings.autosave);
     reader.Into(SettingKey::autoload, settings.autoload);
+    reader.Into(SettingKey::suchetippen, settings.suchetippen);
+    // A number no mode has leaves the mode as it was.
+    const std::optional<int> replayGain = reader.Integer(SettingKey::replaygain);
+    if (replayGain && *replayGain >= 0 && *replayGain <= static_cast<int>(ReplayGainMode::Album)) {
+        settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
+    }
     return reader.Read();
 }
 

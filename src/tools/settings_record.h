@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/audio_play.h"
 #include "playback/song_display_text.h"
 #include "search/search_criteria.h"
 #include "search/search_options.h"
@@ -27,8 +28,10 @@ enum class SettingKey {
     grossklein, exakt, invers, ganz, und, oder,
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
+    // [erweiterungen]: the program's own additions
+    suchetippen, replaygain,
 };
-inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::autoload) + 1;
+inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::replaygain) + 1;
 
 // The keys a load found with a value it could read. The others left their
 // settings as they were, so the window need not apply them.
@@ -79,6 +82,11 @@ struct SettingsRecord {
     bool statusbaranzeige = true;   // "Anzeige in der Statusbar"
     bool autosave = false;          // "Einstellungen automatisch speichern"
     bool autoload = true;           // "Einstellungen automatisch laden"
+
+    // [erweiterungen]
+    bool suchetippen = false;       // "Suchen beim Tippen"
+    // "ReplayGain: Aus/Titel/Album", stored as 0, 1 and 2.
+    ReplayGainMode replaygain = ReplayGainMode::Off;
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

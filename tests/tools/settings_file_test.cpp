@@ -33,6 +33,8 @@ SettingsRecord Changed() {
     settings.statusbaranzeige = false;
     settings.autosave = true;
     settings.autoload = false;
+    settings.suchetippen = true;
+    settings.replaygain = ReplayGainMode::Album;
     return settings;
 }
 
@@ -46,7 +48,8 @@ const QByteArray ChangedText = QByteArrayLiteral(
     "alle=0\r\nkeine=0\r\nstandard=1\r\n"
     "\r\n[suchkriterien]\r\ngrossklein=1\r\nexakt=1\r\ninvers=1\r\nganz=0\r\nund=0\r\noder=1\r\n"
     "\r\n[einstellungen]\r\nsprache=de\r\nsonganzeige=int_tit_gen\r\nheaderanzeige=1\r\nstatusbaranzeige=0\r\n"
-    "autosave=1\r\nautoload=0\r\n");
+    "autosave=1\r\nautoload=0\r\n"
+    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\n");
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -294,6 +297,23 @@ TEST(SettingsFile, LoadsAutomaticallyWhenAutoloadSaysSo) {
         } else if (read->Has(SettingKey::zufall)) {
             EXPECT_FALSE(settings.zufall);
         }
+    }
+}
+
+TEST(SettingsFile, OnlyTheThreeReplayGainNumbersChooseAMode) {
+    struct Case {
+        const char* value;
+        ReplayGainMode mode;
+    };
+    const Case cases[] = {
+        {"0", ReplayGainMode::Off}, {"1", ReplayGainMode::Track}, {"2", ReplayGainMode::Album},
+        // Anything else leaves the mode the window had.
+        {"3", ReplayGainMode::Track}, {"-1", ReplayGainMode::Track}, {"album", ReplayGainMode::Track},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord start;
+        start.replaygain = ReplayGainMode::Track;
+        EXPECT_EQ(Loaded("[erweiterungen]\nreplaygain=" + QByteArray(c.value) + "\n", start).replaygain, c.mode) << c.value;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "ui/main/playback_menu.h"
 
+#include "playback/audio_play.h"
 #include "playback/playback_control.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& popup, std::function<int()> selectedRow,
@@ -23,6 +25,12 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     connect(mw5, &QAction::triggered, this, &PlaybackMenu::mw5Click);
     connect(mw6, &QAction::triggered, this, &PlaybackMenu::mw6Click);
     zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
+    mwiedergabe.addSeparator();
+    replayGainItems_ = new QActionGroup(this);
+    m_replaygain_aus = AddReplayGainItem(mwiedergabe, "m_replaygain_aus", int(ReplayGainMode::Off));
+    m_replaygain_titel = AddReplayGainItem(mwiedergabe, "m_replaygain_titel", int(ReplayGainMode::Track));
+    m_replaygain_album = AddReplayGainItem(mwiedergabe, "m_replaygain_album", int(ReplayGainMode::Album));
+    ShowMarks();
 
     p1 = AddItem(popup, "p1", {}, [&control, selectedRow] { control.p1Click(selectedRow()); });
     pop_title_next = AddItem(popup, "pop_title_next", {}, [&control, selectedRow] { control.pop_title_nextClick(selectedRow()); });
@@ -48,9 +56,20 @@ QAction* PlaybackMenu::AddCheckItem(QMenu& menu, const char* name, const bool& c
     return action;
 }
 
+// The playing song keeps its gain; the engine of the next one takes the mode.
+QAction* PlaybackMenu::AddReplayGainItem(QMenu& menu, const char* name, int mode) {
+    QAction* action = AddItem(menu, name, {}, [mode] { TcbAudioPlay::ReplayGain = static_cast<ReplayGainMode>(mode); });
+    action->setCheckable(true);
+    replayGainItems_->addAction(action);
+    return action;
+}
+
 void PlaybackMenu::ShowMarks() {
     Wiederholen->setChecked(control_.Wiederholen);
     zufall->setChecked(control_.zufall);
+    m_replaygain_aus->setChecked(TcbAudioPlay::ReplayGain == ReplayGainMode::Off);
+    m_replaygain_titel->setChecked(TcbAudioPlay::ReplayGain == ReplayGainMode::Track);
+    m_replaygain_album->setChecked(TcbAudioPlay::ReplayGain == ReplayGainMode::Album);
 }
 
 void PlaybackMenu::sprache(bool german) {
@@ -66,6 +85,9 @@ void PlaybackMenu::sprache(bool german) {
     text(mw6, "Infos über aktuellen Song..", "Current Song Information..");
     text(m_fehler, "Fehlermeldungen..", "Error Messages..");
     text(zufall, "Zufällige Wiedergabe", "Random Order");
+    text(m_replaygain_aus, "ReplayGain: Aus", "ReplayGain: Off");
+    text(m_replaygain_titel, "ReplayGain: Titel", "ReplayGain: Track");
+    text(m_replaygain_album, "ReplayGain: Album", "ReplayGain: Album");
     text(p1, "Titel abspielen", "Play Song");
     text(pop_title_next, "Als nächsten Titel abspielen", "Play as Next Song");
 }

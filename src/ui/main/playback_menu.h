@@ -6,6 +6,7 @@
 
 class PlaybackControl;
 class QAction;
+class QActionGroup;
 class QKeySequence;
 class QMenu;
 class QWidget;
@@ -21,7 +22,8 @@ public:
 
     // Texts of the items in German or English.
     void sprache(bool german);
-    // Check marks of "Wiederholen" and "Zufällige Wiedergabe" from playback's state.
+    // Check marks of "Wiederholen", "Zufällige Wiedergabe" and the
+    // ReplayGain mode from playback's state.
     void ShowMarks();
 
 Q_SIGNALS:
@@ -35,6 +37,7 @@ Q_SIGNALS:
 private:
     QAction* AddItem(QMenu& menu, const char* name, const QKeySequence& shortcut, std::function<void()> command);
     QAction* AddCheckItem(QMenu& menu, const char* name, const bool& checked, std::function<void()> toggle);
+    QAction* AddReplayGainItem(QMenu& menu, const char* name, int mode);
 
     PlaybackControl& control_;
     QWidget& window_;
@@ -47,6 +50,11 @@ private:
     QAction* mw6 = nullptr;              // "Infos über aktuellen Song.."
     QAction* m_fehler = nullptr;         // "Fehlermeldungen.."
     QAction* zufall = nullptr;           // "Zufällige Wiedergabe", checkable
+    // "ReplayGain: Aus", "ReplayGain: Titel", "ReplayGain: Album", one checked
+    QAction* m_replaygain_aus = nullptr;
+    QAction* m_replaygain_titel = nullptr;
+    QAction* m_replaygain_album = nullptr;
+    QActionGroup* replayGainItems_ = nullptr;
     QAction* p1 = nullptr;               // popup "Titel abspielen"
     QAction* pop_title_next = nullptr;   // popup "Als nächsten Titel abspielen"
 };

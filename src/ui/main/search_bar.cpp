@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 SearchBar::SearchBar(SongSearch& search, const SongStore& store, SearchOptions& options, QWidget* parent)
@@ -48,9 +49,15 @@ SearchBar::SearchBar(SongSearch& search, const SongStore& store, SearchOptions& 
     lines->addWidget(suchhinweis);
 
     // The refresh in search mode searches the word standing in the edit.
+    // Keys in a burst restart the pause, so only the last word is searched.
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(TypingPause);
+    connect(typingPause_, &QTimer::timeout, this, &SearchBar::SuchenClick);
     connect(suchwort, &QLineEdit::textChanged, this, [this](const QString& word) {
         search_.SearchWord = word;
         ShowSearchNote();
+        if (searchWhileTyping_) typingPause_->start();
     });
     suchwort->installEventFilter(this);
     connect(Suchen, &QPushButton::clicked, this, &SearchBar::SuchenClick);
@@ -83,7 +90,14 @@ void SearchBar::sprache(bool german) {
 }
 
 void SearchBar::SuchenClick() {
+    typingPause_->stop();
     ShowingErrors(window(), [this] { search_.SuchenClick(); });
+    Q_EMIT Searched();
+}
+
+void SearchBar::SetSearchWhileTyping(bool on) {
+    searchWhileTyping_ = on;
+    if (!on) typingPause_->stop();
 }
 
 void SearchBar::AlleClick() {

@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class SearchOptions;
 class SongSearch;
 class SongStore;
@@ -29,10 +30,17 @@ public:
     void SetWord(const QString& word);
     // Brings the note up to date with the shown result and the word.
     void ShowSearchNote();
+    // "Suchen beim Tippen": every change of the word searches once typing
+    // pauses for TypingPause.
+    bool SearchWhileTyping() const { return searchWhileTyping_; }
+    void SetSearchWhileTyping(bool on);
+    static constexpr int TypingPause = 150;  // milliseconds
 
 Q_SIGNALS:
     // "Optionen": show or hide the options panel.
     void OptClicked();
+    // A search of the word ran, by a click, Enter or a pause in typing.
+    void Searched();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,4 +57,6 @@ private:
     QPushButton* Alle = nullptr;       // "Alle Zeigen"
     QCheckBox* regexsuche = nullptr;   // "RegEx": the word is a regular expression
     QLabel* suchhinweis = nullptr;     // the note beside the controls
+    bool searchWhileTyping_ = false;
+    QTimer* typingPause_ = nullptr;    // restarted by every change of the word
 };

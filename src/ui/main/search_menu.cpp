@@ -18,6 +18,8 @@ SearchMenu::SearchMenu(SongSearch& search, SongStore& store, SearchOptions& opti
     suchoptpanel = AddCheckItem(Suche1, "suchoptpanel");
     Suchoptionen1 = AddMenuItem(Suche1, "Suchoptionen1");
     m_regexsuche = AddCheckItem(Suche1, "m_regexsuche");
+    m_suchetippen = AddCheckItem(Suche1, "m_suchetippen");
+    connect(m_suchetippen, &QAction::toggled, bar_, &SearchBar::SetSearchWhileTyping);
 
     connect(msuche, &QAction::triggered, this, &SearchMenu::msucheClick);
     connect(suchoptpanel, &QAction::triggered, this, &SearchMenu::suchoptpanelClick);
@@ -41,6 +43,7 @@ void SearchMenu::sprache(bool german) {
     suchoptpanel->setText(LanguageText(german, "Suchoptionen (auf Panel)", "Search Options (on panel)"));
     Suchoptionen1->setText(LanguageText(german, "Suchoptionen (in neuem Fenster)", "Search Options (in new window)"));
     m_regexsuche->setText(LanguageText(german, "Suchen mit Regulären Ausdrücken (RegEx)", "Search with Regular Expressions (RegEx)"));
+    m_suchetippen->setText(LanguageText(german, "Suchen beim Tippen", "Search while typing"));
     bar_->sprache(german);
     panel_->sprache(german);
 }
@@ -78,3 +81,7 @@ void SearchMenu::SetPanelShown(bool shown) {
     suchoptpanel->setChecked(shown);
     suchoptpanelClick();
 }
+
+bool SearchMenu::SearchWhileTyping() const { return bar_->SearchWhileTyping(); }
+
+void SearchMenu::SetSearchWhileTyping(bool on) { m_suchetippen->setChecked(on); }

@@ -36,6 +36,9 @@ public:
     bool PanelShown() const;
     void SetBarShown(bool shown);
     void SetPanelShown(bool shown);
+    // "Suchen beim Tippen", with its mark.
+    bool SearchWhileTyping() const;
+    void SetSearchWhileTyping(bool on);
 
 Q_SIGNALS:
     // "Suchoptionen (in neuem Fenster)": show the options window.
@@ -51,4 +54,5 @@ private:
     QAction* suchoptpanel = nullptr;    // "Suchoptionen (auf Panel)", marked while the panel shows
     QAction* Suchoptionen1 = nullptr;   // "Suchoptionen (in neuem Fenster)"
     QAction* m_regexsuche = nullptr;    // "Suchen mit Regulären Ausdrücken (RegEx)", as the bar's check box
+    QAction* m_suchetippen = nullptr;   // "Suchen beim Tippen", unmarked at start
 };

@@ -1,5 +1,6 @@
 #include "ui/main/settings_controls.h"
 
+#include "playback/audio_play.h"
 #include "playback/playback_control.h"
 #include "search/search_options.h"
 #include "text/language.h"
@@ -37,6 +38,8 @@ SettingsRecord SettingsControls::Record() const {
     record.statusbaranzeige = playback.DisplayInStatus;
     record.autosave = settings.einstautosave->isChecked();
     record.autoload = settings.einstautoload->isChecked();
+    record.suchetippen = search.SearchWhileTyping();
+    record.replaygain = TcbAudioPlay::ReplayGain;
     return record;
 }
 
@@ -51,9 +54,11 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     }
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;
+    TcbAudioPlay::ReplayGain = record.replaygain;
     playbackMenu.ShowMarks();
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);
+    search.SetSearchWhileTyping(record.suchetippen);
     // Choosing a preset may change the criteria, so they come after it.
     options.ChoosePreset(record.preset);
     options.Set(record.criteria);

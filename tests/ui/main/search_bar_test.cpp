@@ -1,11 +1,13 @@
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
+#include "ui/main/search_bar.h"
 #include "ui/main/search_window.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <chrono>
 
@@ -198,6 +200,7 @@ TEST_F(SearchBarTest, TheBarAndTheMenuCarryTheirTextsInBothLanguages) {
         {"suchoptpanel", "Suchoptionen (auf Panel)", "Search Options (on panel)"},
         {"Suchoptionen1", "Suchoptionen (in neuem Fenster)", "Search Options (in new window)"},
         {"m_regexsuche", "Suchen mit Regulären Ausdrücken (RegEx)", "Search with Regular Expressions (RegEx)"},
+        {"m_suchetippen", "Suchen beim Tippen", "Search while typing"},
         {"ergalsqbl", "Ergebnis als Playlist speichern", "Save Result as Playlist"},
     };
     for (const bool german : {true, false}) {
@@ -215,6 +218,33 @@ TEST_F(SearchBarTest, TheBarAndTheMenuCarryTheirTextsInBothLanguages) {
         }
     }
     EXPECT_TRUE(Item("msuche")->isCheckable() && Item("suchoptpanel")->isCheckable() && Item("m_regexsuche")->isCheckable());
+}
+
+TEST_F(SearchBarTest, SearchWhileTypingSearchesTheLastWordOfABurst) {
+    QAction* typing = Item("m_suchetippen");
+    EXPECT_TRUE(typing->isCheckable());
+    EXPECT_FALSE(typing->isChecked());
+    Item("msuche")->trigger();
+    QSignalSpy searches(bar, SIGNAL(Searched()));
+    typing->trigger();
+
+    // Ten keys: a word that finds two songs on the way, then one that finds another.
+    QTest::keyClicks(suchwort, u"abba"_s);
+    for (int key = 0; key < 4; ++key) QTest::keyClick(suchwort, Qt::Key_Backspace);
+    QTest::keyClicks(suchwort, u"qu"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return searches.count() > 0; }, 5000));
+    QTest::qWait(3 * SearchBar::TypingPause);
+    EXPECT_LE(searches.count(), 2);
+    EXPECT_TRUE(program->Store().SearchMode);
+    EXPECT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
+
+    // Unchecked, typing waits for Enter again.
+    typing->trigger();
+    const qsizetype before = searches.count();
+    Type(u"abba"_s);
+    QTest::qWait(3 * SearchBar::TypingPause);
+    EXPECT_EQ(searches.count(), before);
+    EXPECT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
 }
 
 }  // namespace
