@@ -1,6 +1,7 @@
 #include "library/add_paths_job.h"
 
 #include "library/folder_audio_files.h"
+#include "library/foreign_playlist.h"
 #include "library/playlist_file.h"
 #include "library/song_store.h"
 #include "library/store_job.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum class StepKind { File, FolderFile, Playlist };
+enum class StepKind { File, FolderFile, Playlist, ForeignPlaylist };
 
 struct Step {
     StepKind kind;
@@ -26,7 +27,12 @@ struct AddResult {
     QStringList errors;
 };
 
-bool IsPlaylistStep(const Step& step) { return step.kind == StepKind::Playlist; }
+bool IsPlaylistStep(const Step& step) { return step.kind == StepKind::Playlist || step.kind == StepKind::ForeignPlaylist; }
+
+// Another player's playlist is read for its entries wherever a file comes from.
+Step FileStep(const QString& path) {
+    return {IsForeignPlaylist(path) && FileStatus::IsFile(path) ? StepKind::ForeignPlaylist : StepKind::File, path};
+}
 
 // The files and playlists the dropped paths stand for, a folder as its
 // audio files, in order; the scan ends when `goOn` says no.
@@ -39,7 +45,7 @@ std::vector<Step> DroppedSteps(const QStringList& paths, const std::function<boo
         } else if (PathNames::ExtensionOf(path).toLower() == u".qbl") {
             steps.push_back({StepKind::Playlist, path});
         } else {
-            steps.push_back({StepKind::File, path});
+            steps.push_back(FileStep(path));
         }
     }
     return steps;
@@ -48,7 +54,7 @@ std::vector<Step> DroppedSteps(const QStringList& paths, const std::function<boo
 std::vector<Step> FileSteps(const QStringList& paths) {
     std::vector<Step> steps;
     steps.reserve(paths.size());
-    for (const QString& path : paths) steps.push_back({StepKind::File, path});
+    for (const QString& path : paths) steps.push_back(FileStep(path));
     return steps;
 }
 
@@ -68,6 +74,13 @@ void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, Job
         case StepKind::Playlist: {
             QString error;
             if (!ReadDroppedPlaylist(rows, step.path, &error, lonePlaylist ? &progress : nullptr)) errors << error;
+            break;
+        }
+        case StepKind::ForeignPlaylist: {
+            QString error;
+            const auto entries = ReadForeignPlaylist(step.path, &error);
+            if (!entries) errors << error;
+            if (entries) AddForeignPlaylistEntries(rows, *entries, lonePlaylist ? &progress : nullptr);
             break;
         }
         }

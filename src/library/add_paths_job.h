@@ -18,6 +18,8 @@ enum class AddedPaths {
     // read, as AddFolder adds it (FolderOptions.relativ); a name ending in
     // ".qbl" in any case through ReadDroppedPlaylist; any other through
     // AddFile, relative = false.
+    // With either, another player's playlist (library/foreign_playlist.h)
+    // adds its entries.
     Dropped,
 };
 

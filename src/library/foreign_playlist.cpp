@@ -3,6 +3,7 @@
 #include "library/m3u_reader.h"
 #include "library/pls_reader.h"
 #include "library/song_store.h"
+#include "library/store_job.h"
 #include "library/xspf_reader.h"
 #include "tags/audio_info.h"
 #include "text/file_status.h"
@@ -34,8 +35,11 @@ std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileNam
     return ParseM3u(*bytes, folder, suffix == u"m3u8");
 }
 
-void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries) {
+void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries, JobProgress* progress) {
+    if (progress) progress->SetTotal(static_cast<int64_t>(entries.size()));
     for (const ForeignPlaylistEntry& entry : entries) {
+        if (progress && progress->CancelRequested()) return;
+        if (progress) progress->Advance(1);
         const bool hasOwnValues = !entry.title.isEmpty() || !entry.artist.isEmpty() || entry.seconds >= 0;
         if (FileStatus::IsFile(entry.path) || !hasOwnValues) {
             store.AddFile(entry.path, false);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class JobProgress;
 class SongStore;
 
 // Playlists of other players, by extension in any letter case: .m3u, .m3u8,
@@ -18,5 +19,6 @@ std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileNam
 
 // Appends a row for each entry: an existing file through AddFile, so its
 // tags are read; a missing one from the playlist's own title, artist and
-// length where it has them.
-void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries);
+// length where it has them. With `progress`, each entry is one unit, and a
+// cancel stops before the next.
+void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries, JobProgress* progress = nullptr);

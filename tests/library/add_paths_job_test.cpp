@@ -73,4 +73,22 @@ TEST(AddPathsJob, TheStoreEndsTheSameWhetherRowsAreAppendedOrSwappedInAndACancel
     }
 }
 
+// Another player's playlist, dropped or pasted, brings its entries, not a
+// row named after itself; one that cannot be read is named in the errors.
+TEST(AddPathsJob, OtherPlayersPlaylistsAddTheirEntries) {
+    TempTree tree;
+    const QString m3u = tree.Write(QStringLiteral("lists/mix.M3U"), "#EXTINF:61,A - B\r\n../gone.mp3\r\n");
+    const QString xspf = tree.Write(QStringLiteral("lists/bad.xspf"), "not xml");
+    for (const AddedPaths kind : {AddedPaths::Dropped, AddedPaths::Files}) {
+        SongStore store;
+        QStringList errors;
+        RunToEnd(AddPathsJob(store, {m3u, xspf}, kind, [&](const QStringList& messages) { errors = messages; }));
+        EXPECT_EQ(Paths(store), QStringList{tree.Abs(QStringLiteral("gone.mp3"))});
+        ASSERT_EQ(store.SongList.size(), 1u);
+        EXPECT_EQ(store.SongList[0][title], QStringLiteral("B"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(xspf)) << errors[0].toStdString();
+    }
+}
+
 }  // namespace
