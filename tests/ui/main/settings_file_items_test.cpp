@@ -1,3 +1,4 @@
+#include "playback/audio_play.h"
 #include "library/song_store.h"
 #include "search/song_search.h"
 #include "support/message_boxes.h"
@@ -30,7 +31,8 @@ namespace {
 const char* const CriteriaNames[] = {"s_interpret", "s_titel", "s_laenge", "s_album", "s_track", "s_jahr", "s_genre", "s_datei",
                                      "s_grkl", "s_invers", "s_ganz", "s_und", "s_oder"};
 const char* const MarkedItems[] = {"zufall", "msuche", "suchoptpanel", "saat", "saata", "saatta", "saatg", "saf", "saheader",
-                                   "sastatus", "einstautosave", "einstautoload", "Deutsch1", "English1"};
+                                   "sastatus", "einstautosave", "einstautoload", "Deutsch1", "English1", "m_suchetippen",
+                                   "m_replaygain_aus", "m_replaygain_titel", "m_replaygain_album"};
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -144,7 +146,8 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
             first->MainWindow().setGeometry(120, 90, 930, 640);
             auto* lv = Child<QTableView>(first->MainWindow(), "lv");
             for (int column = 0; column < 9; ++column) lv->setColumnWidth(column, 40 + 7 * column);
-            for (const char* name : {"zufall", "msuche", "suchoptpanel", "saatg", "saheader", "sastatus", "einstautosave", "einstautoload"}) {
+            for (const char* name : {"zufall", "msuche", "suchoptpanel", "saatg", "saheader", "sastatus", "einstautosave", "einstautoload",
+                                     "m_suchetippen", "m_replaygain_album"}) {
                 Item(*first, name)->trigger();
             }
             for (const char* name : test.criteria) PanelControl(*first, name)->click();
@@ -156,12 +159,16 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
             EXPECT_TRUE(saved.contains(u"language=de"));
         }
 
+        // The mode is the engines' one for the whole process.
+        TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
         const auto second = NewProgram();
         second->MainWindow().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&second->MainWindow()));
         EXPECT_NE(Controls(*second), saved);
         Item(*second, "einstload")->trigger();
         EXPECT_EQ(Controls(*second), saved) << test.shown;
+        EXPECT_EQ(TcbAudioPlay::ReplayGain, ReplayGainMode::Album);
+        TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
         // The search bar came back with the focus in its word; the status
         // line was updated as by a click.
         EXPECT_EQ(second->MainWindow().focusWidget(), Child<QLineEdit>(*Bar(*second), "suchwort"));
