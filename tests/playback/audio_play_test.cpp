@@ -285,6 +285,7 @@ GstElement* FilterElement(GstElement* pipeline, const char* factory) {
 }  // namespace
 
 TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipeline) {
+    gst_init(nullptr, nullptr);
     if (GstElementFactory* factory = gst_element_factory_find("rgvolume")) {
         gst_object_unref(factory);
     } else {
