@@ -53,7 +53,10 @@ SearchBar::SearchBar(SongSearch& search, const SongStore& store, SearchOptions& 
     typingPause_ = new QTimer(this);
     typingPause_->setSingleShot(true);
     typingPause_->setInterval(TypingPause);
-    connect(typingPause_, &QTimer::timeout, this, &SearchBar::SuchenClick);
+    // The bar is disabled while store work runs, which a search must not meet.
+    connect(typingPause_, &QTimer::timeout, this, [this] {
+        if (isEnabled()) SuchenClick();
+    });
     connect(suchwort, &QLineEdit::textChanged, this, [this](const QString& word) {
         search_.SearchWord = word;
         ShowSearchNote();

@@ -238,9 +238,17 @@ TEST_F(SearchBarTest, SearchWhileTypingSearchesTheLastWordOfABurst) {
     EXPECT_TRUE(program->Store().SearchMode);
     EXPECT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
 
+    // A pause that ends while store work has the bar disabled searches nothing.
+    qsizetype before = searches.count();
+    QTest::keyClicks(suchwort, u"e"_s);
+    bar->setEnabled(false);
+    QTest::qWait(3 * SearchBar::TypingPause);
+    bar->setEnabled(true);
+    EXPECT_EQ(searches.count(), before);
+
     // Unchecked, typing waits for Enter again.
     typing->trigger();
-    const qsizetype before = searches.count();
+    before = searches.count();
     Type(u"abba"_s);
     QTest::qWait(3 * SearchBar::TypingPause);
     EXPECT_EQ(searches.count(), before);
