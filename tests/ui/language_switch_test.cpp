@@ -146,6 +146,8 @@ const MenuText MenuTexts[] = {
     {"mp1", "Playlist Laden", "Load Playlist", ""},
     {"mp3", "Playlist Hinzuladen", "Add Playlist", "Ctrl+O"},
     {"mp2", "Playlist Speichern", "Save Playlist", "Ctrl+S"},
+    {"mp_import", "Playlist importieren..", "Import Playlist..", ""},
+    {"mp_export", "Playlist exportieren..", "Export Playlist..", ""},
     {"mp4", "Ordner Hinzufügen", "Add Folders", "Ctrl+N"},
     {"mp9", "Alle Songs markieren", "Select All Songs", "Ctrl+A"},
     {"mp10", "Markierte Songs in die Zwischenablage", "Copy selected Songs to Clipboard", "Ctrl+C"},

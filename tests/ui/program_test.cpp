@@ -46,7 +46,7 @@ TEST_F(ProgramTest, TheWindowsExistWithTheirNamesInTheOrderTheyAreMade) {
         windows << child->objectName();
         EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
     }
-    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "open_audio_files", "suchopt", "startfenster", "lastfiles", "info",
+    EXPECT_EQ(windows, (QStringList{"LoadList", "SaveList", "ImportList", "ExportList", "open_audio_files", "suchopt", "startfenster", "lastfiles", "info",
                                     "dateiinfo", "txtexport", "fehler", "dateiquellen", "einstausgabe", "bugreport_de", "bugreport_en",
                                     "einstshortcuts"}));
     // The add-folder dialog stays usable while a run disables the main

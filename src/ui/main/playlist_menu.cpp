@@ -1,5 +1,7 @@
 #include "ui/main/playlist_menu.h"
 
+#include "library/add_paths_job.h"
+#include "library/foreign_playlist_writer.h"
 #include "library/playlist_jobs.h"
 #include "library/song_store.h"
 #include "library/store_job.h"
@@ -13,6 +15,9 @@
 namespace {
 
 const QString PlaylistFilter = QStringLiteral("Playlist Tunebarrow (*.qbl)");
+const QStringList ForeignPlaylistFilters = {QStringLiteral("M3U8 (*.m3u8 *.m3u)"), QStringLiteral("PLS (*.pls)"),
+                                            QStringLiteral("XSPF (*.xspf)")};
+const QString ForeignPlaylistsFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls *.xspf)");
 
 QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent);
@@ -50,6 +55,15 @@ PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettin
     connect(mp3, &QAction::triggered, this, &PlaylistMenu::mp3Click);
     connect(mp2, &QAction::triggered, this, &PlaylistMenu::mp2Click);
     connect(ergalsqbl, &QAction::triggered, this, &PlaylistMenu::ergalsqblClick);
+    mp_import = AddMenuItem(mp0, "mp_import");
+    mp_export = AddMenuItem(mp0, "mp_export");
+    jobs_.Guard(*mp_import);
+    ImportList = MakeDialog(&window, "ImportList", QFileDialog::AcceptOpen);
+    ImportList->setNameFilter(ForeignPlaylistsFilter);
+    ExportList = MakeDialog(&window, "ExportList", QFileDialog::AcceptSave);
+    ExportList->setNameFilters(QStringList{ForeignPlaylistsFilter} + ForeignPlaylistFilters);
+    connect(mp_import, &QAction::triggered, this, &PlaylistMenu::mp_importClick);
+    connect(mp_export, &QAction::triggered, this, &PlaylistMenu::mp_exportClick);
 }
 
 void PlaylistMenu::sprache(bool german) {
@@ -57,6 +71,8 @@ void PlaylistMenu::sprache(bool german) {
     mp3->setText(german ? QStringLiteral("Playlist Hinzuladen") : QStringLiteral("Add Playlist"));
     mp2->setText(german ? QStringLiteral("Playlist Speichern") : QStringLiteral("Save Playlist"));
     ergalsqbl->setText(german ? QStringLiteral("Ergebnis als Playlist speichern") : QStringLiteral("Save Result as Playlist"));
+    mp_import->setText(german ? QStringLiteral("Playlist importieren..") : QStringLiteral("Import Playlist.."));
+    mp_export->setText(german ? QStringLiteral("Playlist exportieren..") : QStringLiteral("Export Playlist.."));
 }
 
 // The playlist is emptied before the dialog opens; cancelling leaves it
@@ -98,4 +114,39 @@ void PlaylistMenu::WriteList(const TWideSongArray& list) {
     jobs_.Run(PlaylistWriteJob(list, fileName, output_, [this](bool written, const QString& error) {
         if (!written) ShowFileError(&window_, error);
     }));
+}
+
+void PlaylistMenu::mp_importClick() {
+    jobs_.WhenIdle([this] {
+        const QString fileName = ChosenName(*ImportList);
+        if (fileName.isEmpty()) return;
+        store_.SearchMode = false;
+        jobs_.Run(AddPathsJob(store_, {fileName}, AddedPaths::Files, [this](const QStringList& errors) {
+            store_.RefreshList();
+            for (const QString& error : errors) ShowFileError(&window_, error);
+        }));
+    });
+}
+
+// The format follows the name's type; a name of none takes the chosen
+// filter's, .m3u8 under the filter of all three.
+void PlaylistMenu::mp_exportClick() {
+    QString fileName = ChosenName(*ExportList);
+    if (fileName.isEmpty()) return;
+    if (!ForeignPlaylistFormatOf(fileName)) {
+        static const QString suffixes[] = {QStringLiteral(".m3u8"), QStringLiteral(".pls"), QStringLiteral(".xspf")};
+        fileName += suffixes[std::max<qsizetype>(0, ForeignPlaylistFilters.indexOf(ExportList->selectedNameFilter()))];
+    }
+    const ForeignPlaylistFormat format = *ForeignPlaylistFormatOf(fileName);
+    const TWideSongArray& rows = store_.ShownList();
+    const QString programFolder = store_.ProgramFolder();
+    jobs_.Run(StoreJob::Make(
+        JobOnClose::Finish,
+        [&rows, fileName, programFolder, format](JobProgress&) {
+            QString error;
+            return WriteForeignPlaylist(fileName, rows, programFolder, format, &error) ? QString() : error;
+        },
+        [this](const QString& error) {
+            if (!error.isEmpty()) ShowFileError(&window_, error);
+        }));
 }

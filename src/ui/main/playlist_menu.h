@@ -29,6 +29,8 @@ public:
     void mp3Click();        // "Playlist Hinzuladen"
     void mp2Click();        // "Playlist Speichern"
     void ergalsqblClick();  // "Ergebnis als Playlist speichern"
+    void mp_importClick();  // "Playlist importieren..": another player's playlist appended
+    void mp_exportClick();  // "Playlist exportieren..": the shown list as .m3u8, .pls or .xspf
 
 private:
     void WriteList(const TWideSongArray& list);
@@ -44,4 +46,8 @@ private:
     QAction* ergalsqbl = nullptr;     // "Ergebnis als Playlist speichern"
     QFileDialog* LoadList = nullptr;  // open dialog for playlists
     QFileDialog* SaveList = nullptr;  // save dialog for playlists
+    QAction* mp_import = nullptr;     // "Playlist importieren.."
+    QAction* mp_export = nullptr;     // "Playlist exportieren.."
+    QFileDialog* ImportList = nullptr;  // open dialog for other players' playlists
+    QFileDialog* ExportList = nullptr;  // save dialog for other players' playlists
 };

@@ -164,6 +164,44 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
     EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
 }
 
+// Other players' playlists: imported entries are appended, the shown list
+// exported in the format of the name's type, or of the chosen filter.
+TEST_F(PlaylistMenuTest, ImportAppendsAnotherPlayersPlaylistAndExportWritesTheShownList) {
+    const QString m3u = tree.Write(QStringLiteral("mix.m3u"), "#EXTM3U\r\n#EXTINF:61,A - One\r\n/m/one.mp3\r\n");
+    Program program;
+    Tprog& prog = program.MainWindow();
+    for (const char* code : {"de", "en"}) {
+        program.SetLanguage(QString::fromLatin1(code));
+        const bool german = code == std::string("de");
+        EXPECT_EQ(Item(prog, "mp_import")->text(), german ? u"Playlist importieren.." : u"Import Playlist..");
+        EXPECT_EQ(Item(prog, "mp_export")->text(), german ? u"Playlist exportieren.." : u"Export Playlist..");
+    }
+    auto* playlist = prog.findChild<QMenu*>(QStringLiteral("mp0"));
+    EXPECT_TRUE(playlist->actions().contains(Item(prog, "mp_import")));
+    EXPECT_TRUE(playlist->actions().contains(Item(prog, "mp_export")));
+    program.Store().AppendSong(Song("old", "old"));
+    AnswerDialog(prog, "ImportList", m3u);
+    RunItem(prog, "mp_import");
+    ASSERT_EQ(program.Store().SongList.size(), 2u);
+    EXPECT_EQ(program.Store().SongList[1][title], u"One");
+    EXPECT_EQ(program.Store().SongList[1][length], u"1:01");
+    EXPECT_EQ(StatusText(prog), u"2 Files Loaded (2min 1sec)");
+
+    AnswerDialog(prog, "ExportList", tree.Abs(QStringLiteral("out.pls")));
+    RunItem(prog, "mp_export");
+    const QByteArray pls = FileBytes(tree.Abs(QStringLiteral("out.pls")));
+    EXPECT_TRUE(pls.startsWith("[playlist]\n")) << pls.toStdString();
+    EXPECT_TRUE(pls.contains("File2=/m/one.mp3\nTitle2=A - One\nLength2=61\n")) << pls.toStdString();
+    // An existing file is replaced once the new one is written whole (a
+    // window of its own: the dialog keeps its first choice).
+    Program second;
+    Tprog& secondProg = second.MainWindow();
+    second.Store().AppendSong(program.Store().SongList[1]);
+    AnswerDialog(secondProg, "ExportList", tree.Write(QStringLiteral("out.xspf"), "old"));
+    RunItem(secondProg, "mp_export");
+    EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("out.xspf"))).contains("<location>file:///m/one.mp3</location>"));
+}
+
 TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {
     Program program;
     Tprog& prog = program.MainWindow();
