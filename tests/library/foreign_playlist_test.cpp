@@ -4,6 +4,7 @@
 #include "library/pls_reader.h"
 #include "library/song_store.h"
 #include "library/xspf_reader.h"
+#include "support/nothing_wrong_as_nobody.h"
 #include "support/temp_tree.h"
 #include "text/file_name_bytes.h"
 
@@ -214,18 +215,24 @@ TEST(ForeignPlaylistWriter, EveryFormatReadsBackTheSamePathsAndValues) {
     EXPECT_FALSE(ForeignPlaylistFormatOf(QStringLiteral("x.qbl")));
 }
 
-TEST(ForeignPlaylistWriter, AFailedWriteLeavesTheOldFile) {
+// As a user whom permissions stop (root writes anywhere): what a write into a
+// read-only folder got wrong; empty when it failed naming the file and the
+// old file stayed.
+QString WriteIntoAReadOnlyFolder() {
     TempTree tree;
     const QString target = tree.Write(QStringLiteral("old/list.m3u8"), "old");
     QFile::setPermissions(tree.Abs(QStringLiteral("old")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QString error;
     const bool written = WriteForeignPlaylist(target, TWideSongArray(1), {}, ForeignPlaylistFormat::M3u8, &error);
     QFile::setPermissions(tree.Abs(QStringLiteral("old")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (written) GTEST_SKIP() << "the folder is writable anyway (running as root)";
-    EXPECT_TRUE(error.contains(QStringLiteral("list.m3u8"))) << error.toStdString();
+    QString wrong;
+    if (written) wrong += QStringLiteral("the write succeeded\n");
+    if (!error.contains(QStringLiteral("list.m3u8"))) wrong += QStringLiteral("error: %1\n").arg(error);
     QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != "old") wrong += QStringLiteral("the old file changed\n");
+    return wrong;
 }
+
+TEST(ForeignPlaylistWriter, AFailedWriteLeavesTheOldFile) { ExpectNothingWrongAsNobody(WriteIntoAReadOnlyFolder); }
 
 }  // namespace
