@@ -1,6 +1,7 @@
 // Importing another player's M3U of 100,000 entries whose files are missing
 // (rows from #EXTINF, no tag reading) against loading the same rows from
 // the program's own playlist file.
+#include "core_application_main.h"
 #include "library/foreign_playlist.h"
 #include "library/foreign_playlist_writer.h"
 #include "library/playlist_file.h"
@@ -72,9 +73,4 @@ BENCHMARK(BM_LoadQblOfTheSameRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInCoreApplication(argc, argv); }

@@ -1,5 +1,6 @@
 // Adding a million rows to the store and summing their play time: the work
 // behind every status line refresh of a large playlist.
+#include "core_application_main.h"
 #include "resident_memory.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
@@ -62,9 +63,4 @@ BENCHMARK(BM_TotalLengthText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInCoreApplication(argc, argv); }

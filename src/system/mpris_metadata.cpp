@@ -5,7 +5,7 @@
 #include <QDBusObjectPath>
 
 QVariantMap MprisMetadata(const MprisSong& song) {
-    // Paths below /org/mpris belong to the MPRIS specification's own names.
+    // Paths below /org/mpris are reserved for the media player interface itself.
     QVariantMap metadata{{QStringLiteral("mpris:trackid"),
                           QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/tunebarrow/track/%1").arg(song.start)))},
                          {QStringLiteral("xesam:url"), QString::fromLatin1(FileUri::Of(song.path))}};
