@@ -6,6 +6,7 @@
 #include "system/one_instance_check.h"
 #include "text/language.h"
 #include "text/path_names.h"
+#include "tools/settings_record.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/first_paint.h"
 #include "ui/common/language_text.h"
@@ -46,8 +47,6 @@
 #include <array>
 
 namespace {
-
-constexpr std::array<int, 9> ColumnWidths = {65, 130, 160, 50, 145, 45, 50, 70, 125};
 
 QStringList ColumnCaptions(bool german) {
     if (german) {
@@ -135,8 +134,10 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     connect(lv, &SongListView::EnterPressed, this, [this, selectedRow] { playback_.lvDblClick(selectedRow()); });
 
     sprache();
-    for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column) {
-        lv->setColumnWidth(column, ColumnWidths[column]);
+    // The start widths are the settings' defaults.
+    const std::array<int, 9> columnWidths = SettingsRecord().spalten;
+    for (int column = 0; column < static_cast<int>(columnWidths.size()); ++column) {
+        lv->setColumnWidth(column, columnWidths[column]);
     }
     resize(878, 604);
 
