@@ -42,6 +42,7 @@ void SongStore::AddFileFromInfo(const TAudioInfo& info, const QString& path, boo
 }
 
 void SongStore::AppendSong(TWideSong song) {
+    ChangingSongList();
     // Rows of one album mostly follow each other: a text the row before holds
     // is shared from there, without a look-up in the pool.
     const TWideSong* previous = SongList.empty() ? nullptr : &SongList.back();
@@ -58,6 +59,7 @@ void SongStore::AppendSong(TWideSong song) {
 }
 
 void SongStore::TruncateSongList(size_t rows) {
+    ChangingSongList();
     for (size_t row = rows; row < SongList.size(); ++row) songListSeconds_ -= SecondsOfLengthText(SongList[row][length]).value_or(0);
     if (rows < SongList.size()) SongList.resize(rows);
 }
@@ -78,6 +80,7 @@ void SongStore::LVDeleteSelected(const RowRanges& selected) {
     TWideSongArray& shown = ShownList();
     const RowRanges ranges = JoinedRanges(selected, static_cast<int>(shown.size()));
     if (ranges.empty()) return;
+    ChangingSongList();
     CurrentIndex = ranges.front().first;
     // The kept rows move into a new list; the old one, left with the removed
     // rows, is freed in the background.
@@ -89,6 +92,7 @@ void SongStore::LVDeleteSelected(const RowRanges& selected) {
 }
 
 void SongStore::Clear() {
+    ChangingSongList();
     SearchMode = false;
     if (view_) view_->SetRowCount(0);
     EmptyInBackground(SongList);
@@ -127,12 +131,14 @@ QString SongStore::CountText() const {
 }
 
 void SongStore::CopySongListFrom(const SongStore& other) {
+    ChangingSongList();
     SongList = other.SongList;
     sharedTexts_ = other.sharedTexts_;
     songListSeconds_ = other.songListSeconds_;
 }
 
 void SongStore::SwapSongList(SongStore& other) {
+    ChangingSongList();
     SongList.swap(other.SongList);
     std::swap(sharedTexts_, other.sharedTexts_);
     std::swap(songListSeconds_, other.songListSeconds_);
@@ -181,6 +187,10 @@ void SongStore::ApplyLanguage() {
     const QString code = Language::Code();
     if (code == u"de") LoadedSuffix = QStringLiteral(" Dateien geladen");
     if (code == u"en") LoadedSuffix = QStringLiteral(" Files Loaded");
+}
+
+void SongStore::ChangingSongList() {
+    if (BeforeSongListChange) BeforeSongListChange();
 }
 
 void SongStore::SetStatusText(const QString& text) {

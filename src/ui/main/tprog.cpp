@@ -89,7 +89,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     popup->setObjectName(QStringLiteral("popup"));
     BuildMenuBar();
     // The search items come first in "Suche"; the bar stands above the list.
-    searchMenu_ = new SearchMenu(search, store_, searchOptions, *Suche1, *this);
+    searchMenu_ = new SearchMenu(search, store_, *jobs_, searchOptions, *Suche1, *this);
     connect(searchMenu_, &SearchMenu::Suchoptionen1Click, this, &Tprog::Suchoptionen1Click);
     stack->insertWidget(0, &searchMenu_->Bar());
     middle->insertWidget(0, &searchMenu_->Panel());
