@@ -98,22 +98,23 @@ void SearchBar::sprache(bool german) {
 }
 
 void SearchBar::SuchenClick() {
-    typingPause_->stop();
-    live_->Cancel();
+    DropTypedSearch();
     ShowingErrors(window(), [this] { search_.SuchenClick(); });
     Q_EMIT Searched();
 }
 
 void SearchBar::SetSearchWhileTyping(bool on) {
     searchWhileTyping_ = on;
-    if (on) return;
+    if (!on) DropTypedSearch();
+}
+
+void SearchBar::DropTypedSearch() {
     typingPause_->stop();
     live_->Cancel();
 }
 
 void SearchBar::AlleClick() {
-    typingPause_->stop();
-    live_->Cancel();
+    DropTypedSearch();
     ShowingErrors(window(), [this] { search_.AlleClick(); });
 }
 

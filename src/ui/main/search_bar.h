@@ -29,6 +29,10 @@ public:
     // Both replace a search of the typed word still running or waiting.
     void SuchenClick();  // "Suchen", Enter in suchwort: search for the word
     void AlleClick();    // "Alle Zeigen": leave search mode, show the playlist
+    // The list was shown or hidden by other means ("Alle Songs zeigen",
+    // "Alle Songs verbergen"): a search of the typed word still running or
+    // waiting would replace what the user chose, so it is dropped.
+    void DropTypedSearch();
     // Shows the bar and puts the keyboard focus into suchwort.
     void ShowWithFocus();
     void SetWord(const QString& word);

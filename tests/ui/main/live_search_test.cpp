@@ -209,6 +209,8 @@ TEST_F(LiveSearchTest, WhatTheUserDoesByHandDuringATypedSearchIsWhatStaysShown) 
          }, queen, u"2 Files Found (7min 57sec)"_s},
         {"Alle Zeigen", [&] { Click(Child<QPushButton>(*bar, "Alle")); }, all, allShown},
         {"Suchen beim Tippen unchecked", [&] { Item("m_suchetippen")->trigger(); }, all, allShown},
+        {"Alle Songs zeigen", [&] { Item("mp5")->trigger(); }, all, allShown},
+        {"Alle Songs verbergen", [&] { Item("mp6")->trigger(); }, {}, u"No Files Loaded"_s},
     };
     for (const Case& c : cases) {
         if (!Item("m_suchetippen")->isChecked()) Item("m_suchetippen")->trigger();
