@@ -316,6 +316,10 @@ int main(int argc, char** argv) {
     bench.Measure("export window: Zwischenablage", [&] {
         txtexport->findChild<QPushButton*>(QStringLiteral("Button14"))->click();
     });
+    bench.AnswerDialog("sd", saved.filePath(QStringLiteral("export.txt")));
+    bench.Measure("export window: Liste Speichern", [&] {
+        txtexport->findChild<QPushButton*>(QStringLiteral("Speichern"))->click();
+    });
     bench.Measure("export window: Liste Löschen", [&] {
         txtexport->findChild<QPushButton*>(QStringLiteral("DelOutput"))->click();
     });

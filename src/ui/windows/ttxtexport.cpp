@@ -1,12 +1,15 @@
 #include "ui/windows/ttxtexport.h"
 
 #include "library/song_store.h"
+#include "library/store_job.h"
+#include "output/output_settings.h"
 #include "text/language.h"
 #include "tools/text_export.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/language_text.h"
 #include "ui/common/named_control.h"
 #include "ui/common/window_showing.h"
+#include "ui/main/store_job_runner.h"
 #include "ui/windows/output_fill.h"
 
 #include <QCheckBox>
@@ -93,6 +96,7 @@ Ttxtexport::Ttxtexport(const SongStore& store, TTextExport& textExport, const Ou
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       export_(textExport),
       outputSettings_(outputSettings),
+      jobs_(jobs),
       writes_(store, jobs) {
     setObjectName(QStringLiteral("txtexport"));
     formstr = NamedControl<QComboBox>("formstr", this);
@@ -345,8 +349,17 @@ void Ttxtexport::SpeichernClick() {
     QString text = OutputText();
     // The box's lines, each with its line end, also the last one typed by hand.
     if (!text.isEmpty() && !text.endsWith(u'\n')) text += QStringLiteral("\r\n");
-    QString error;
-    if (!SaveExport(text, sd->selectedFiles().value(0), html, outputSettings_, &error)) ShowFileError(this, error);
+    // A million lines take long to encode and write: a job, which closing
+    // the window waits for, so no file is left cut short.
+    jobs_.Run(StoreJob::Make(
+        JobOnClose::Finish,
+        [text = std::move(text), fileName = sd->selectedFiles().value(0), html, settings = outputSettings_](JobProgress&) {
+            QString error;
+            return SaveExport(text, fileName, html, settings, &error) ? QString() : error;
+        },
+        [window = QPointer<Ttxtexport>(this)](const QString& error) {
+            if (window && !error.isEmpty()) ShowFileError(window, error);
+        }));
 }
 
 bool Ttxtexport::eventFilter(QObject* watched, QEvent* event) {

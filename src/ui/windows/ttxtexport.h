@@ -72,6 +72,7 @@ private:
 
     TTextExport& export_;
     const OutputSettings& outputSettings_;
+    StoreJobRunner& jobs_;
     ExportWrites writes_;
 
     QComboBox* formstr = nullptr;         // the template, with the history as its drop-down list

@@ -91,6 +91,7 @@ public:
             static_cast<QDialog*>(sd)->accept();  // as its Save button
         });
         Button("Speichern")->click();
+        jobs.WaitUntilIdle();  // the file is written by a store job
         return proposed;
     }
 
