@@ -25,7 +25,7 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearc
         auto matcher = makeMatcher();
         for (size_t row = begin; row < end; ++row) {
             if (row + PrefetchDistance < end) {
-                for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance][field].constData());
+                for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance].View(field).data());
             }
             if (matcher.Matches(songs[row])) found[part].push_back(static_cast<int>(row));
         }

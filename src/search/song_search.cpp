@@ -67,7 +67,7 @@ int64_t SongSearch::FillFoundList(const std::vector<int>& rows) {
     ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             found[i] = songs[rows[i]];
-            seconds[part] += SecondsOfLengthText(found[i][length]).value_or(0);
+            seconds[part] += SecondsOfLengthText(found[i].View(length)).value_or(0);
         }
     });
     return std::accumulate(seconds.begin(), seconds.end(), int64_t(0));
