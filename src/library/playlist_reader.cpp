@@ -113,10 +113,10 @@ void DecodePart(Part& part, int encoding, PlaylistLineBreaks breaks, QString& te
     part.result = TextCodecs::AppendDecoded(text, part.bytes, encoding);
     part.bytes = QByteArray();
     if (part.result != DecodeResult::Ok) return;
-    // One row per line at most: room for them all at once spares the growth.
-    const QStringView decoded(text);
+    // Room for lines of 64 units spares most of the growth; counting the
+    // line breaks first would take another pass over the text.
     std::vector<LineFields> lines;
-    lines.reserve(size_t(std::max(decoded.count(u'\r'), decoded.count(u'\n'))) + 1);
+    lines.reserve(size_t(text.size() / 64) + 1);
     std::array<PartTexts, RepeatedFields.size()> repeated;
     qsizetype ownUnits = 0;
     ForEachPlaylistLine(text, breaks, [&](QStringView line) {

@@ -5,12 +5,7 @@
 #include <algorithm>
 #include <new>
 
-TextPool& RepeatedFieldPool(int slot) {
-    // Never destroyed: rows held by static objects or helper threads may be
-    // read while the process exits.
-    static auto* const pools = new std::array<TextPool, RepeatedFields.size()>;
-    return (*pools)[slot];
-}
+constinit RepeatedFieldPools TheRepeatedFieldPools;
 
 TWideSong::TWideSong(const std::array<QString, SongFieldCount>& texts) {
     for (size_t slot = 0; slot < RepeatedFields.size(); ++slot) ids_[slot] = RepeatedFieldPool(int(slot)).Id(texts[RepeatedFields[slot]]);

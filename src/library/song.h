@@ -32,11 +32,20 @@ constexpr int RepeatedSlotOf(int field) {
     return slots[field];
 }
 
-// The pool of RepeatedFields[slot]. The pools are the process's, not a
+// The pools of RepeatedFields, by slot. They are the process's, not a
 // store's: rows are values that move between the playlist, the search
 // result, playback and worker stores, and each must read its ids anywhere.
-// They only grow, by the distinct texts ever seen in these fields.
-TextPool& RepeatedFieldPool(int slot);
+// They only grow, by the distinct texts ever seen in these fields. Made
+// before any code runs and never destroyed, so rows in static objects may
+// be made and read at any time.
+union RepeatedFieldPools {
+    constexpr RepeatedFieldPools() : bySlot() {}
+    ~RepeatedFieldPools() {}
+    std::array<TextPool, RepeatedFields.size()> bySlot;
+};
+extern constinit RepeatedFieldPools TheRepeatedFieldPools;
+
+inline TextPool& RepeatedFieldPool(int slot) { return TheRepeatedFieldPools.bySlot[slot]; }
 
 // One song row: eight texts in the order of the list view's columns and of a
 // playlist line. A million rows are kept, so a row is small (56 bytes):
@@ -60,7 +69,7 @@ public:
     // The field's text without a copy, valid while the row is unchanged.
     QStringView View(int field) const {
         const int slot = RepeatedSlotOf(field);
-        if (slot >= 0) return RepeatedFieldPool(slot).Text(ids_[slot]);
+        if (slot >= 0) return RepeatedFieldPool(slot).View(ids_[slot]);
         if (titleAndPath_.isNull()) return {};
         const QStringView both(titleAndPath_);
         return field == title ? both.first(titleSize_) : both.sliced(titleSize_ + 1);

@@ -51,6 +51,7 @@ public:
     void AddFile(const QString& path, bool relative);
     // The row AddFile appends for values a reader delivered.
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
+    // Appends a finished row.
     void AppendSong(TWideSong song);
     // Appends rows whose play time is `seconds`, moving them.
     void AppendSongs(TWideSongArray&& songs, int64_t seconds);

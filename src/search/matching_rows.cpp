@@ -11,7 +11,7 @@ namespace {
 // How many rows ahead the texts of the chosen columns are fetched into the
 // cache: the rows' strings lie apart in memory, and waiting for them costs
 // more than the matching itself.
-constexpr size_t PrefetchDistance = 16;
+constexpr size_t PrefetchDistance = 32;
 
 template <class MakeMatcher>
 std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearchColumns columns,
