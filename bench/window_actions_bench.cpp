@@ -135,6 +135,17 @@ QStringList WriteTaggedFiles(const QString& folder, int count) {
     return files;
 }
 
+// A plain M3U of `count` lines, each the absolute path of a file that does
+// not exist, so no tags are read.
+QString WriteMissingFilesM3u(const QString& fileName, int count) {
+    QByteArray text;
+    text.reserve(count * 40);
+    for (int i = 0; i < count; ++i) text += "/nowhere/imported/" + QByteArray::number(i % 1000) + "/song " + QByteArray::number(i) + ".mp3\n";
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+    return fileName;
+}
+
 struct Figures {
     double wallMs;
     double stallMs;
@@ -311,6 +322,8 @@ int main(int argc, char** argv) {
     measureWithProgress("header click (Album)", [&] { bench.ClickHeader(4); });
     bench.Measure("clear", [&] { store.Clear(); });
     measureWithProgress("drop of 10,000 files, empty list", [&] { bench.DropFiles(tagged); });
+    bench.AnswerDialog("ImportList", WriteMissingFilesM3u(saved.filePath(QStringLiteral("missing.m3u")), 1'000'000));
+    measureWithProgress("import of a 1,000,000-line M3U", [&] { prog.findChild<QAction*>(QStringLiteral("mp_import"))->trigger(); });
     std::printf("\nprogress shown during: %s\n", qPrintable(progressShown.join(QStringLiteral(", "))));
     return 0;
 }

@@ -16,10 +16,9 @@ std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column,
     const int field = column - 1;
     const bool descending = direction_ == 1;
     return StoreJob::Make(
-        JobOnClose::Cancel, [&shown, field, descending](JobProgress& progress) { return SortedSongs(shown, field, descending, &progress); },
-        [&store, &shown](TWideSongArray& sorted) {
-            // `sorted` keeps the old order, freed in the background.
-            shown.swap(sorted);
+        JobOnClose::Cancel, [&shown, field, descending](JobProgress& progress) { return SongOrder(shown, field, descending, &progress); },
+        [&store, &shown](const std::vector<uint32_t>& order) {
+            ApplySongOrder(shown, order);
             store.ResetViewCount();
         });
 }

@@ -17,9 +17,9 @@ public:
     // rows nothing happens; otherwise the direction turns over on the same
     // column and starts ascending on another. The number column, or an empty
     // shown list, moves no row: the view's count is reset at once. For any
-    // other column the returned job sorts the shown list on a worker thread
-    // (see library/store_job.h); its apply step swaps the sorted rows in and
-    // resets the view's count. Null when there is nothing to run.
+    // other column the returned job finds the new order on a worker thread
+    // (see library/store_job.h); its apply step moves the rows into it in
+    // place and resets the view's count. Null when there is nothing to run.
     std::unique_ptr<StoreJob> HeaderClick(SongStore& store, int column, int viewRowCount);
 
 private:

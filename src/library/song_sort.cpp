@@ -1,8 +1,6 @@
 #include "library/song_sort.h"
 
-#include "base/parallel_parts.h"
 #include "library/byte_key_order.h"
-#include "library/empty_rows.h"
 #include "library/store_job.h"
 #include "text/code_page.h"
 
@@ -137,32 +135,8 @@ int DecimalDigits(size_t number) {
     return digits;
 }
 
-// Row j of the sorted list is old row order[j]. Following each cycle of the
-// permutation moves every row once and needs no second list; the rows to move
-// are known eight steps ahead, and fetching them early hides memory latency.
-void ApplyOrder(TWideSongArray& songs, const std::vector<uint32_t>& order) {
-    std::vector<bool> placed(songs.size(), false);
-    for (size_t start = 0; start < songs.size(); ++start) {
-        if (placed[start]) continue;
-        TWideSong first = std::move(songs[start]);
-        size_t at = start;
-        size_t ahead = start;
-        for (int step = 0; step < 8; ++step) ahead = order[ahead];
-        while (order[at] != start) {
-            __builtin_prefetch(&songs[ahead], 1);
-            ahead = order[ahead];
-            songs[at] = std::move(songs[order[at]]);
-            placed[at] = true;
-            at = order[at];
-        }
-        songs[at] = std::move(first);
-        placed[at] = true;
-    }
-}
-
-// Row j of the sorted list is old row order[j]. `progress` counts the keys
-// built, in steps of a few thousand rows.
-std::vector<uint32_t> SortOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
+// `progress` counts the keys built, in steps of a few thousand rows.
+std::vector<uint32_t> KeyOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
     const size_t count = songs.size();
     const int numberWidth = DecimalDigits(count);
     const std::array<unsigned char, 256>& ranks = UnitRanks();
@@ -190,19 +164,33 @@ QString SortText(const TWideSong& song, int field) {
 }
 
 void SortSongs(TWideSongArray& songs, int field, bool descending) {
-    ApplyOrder(songs, SortOrder(songs, field, descending, nullptr));
+    ApplySongOrder(songs, SongOrder(songs, field, descending));
 }
 
-TWideSongArray SortedSongs(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
-    if (progress) progress->SetTotal(2 * int64_t(songs.size()));
-    const std::vector<uint32_t> order = SortOrder(songs, field, descending, progress);
-    // Taking a row's texts counts their references up; on several threads
-    // the copy costs about what moving the rows in place does on one.
-    constexpr size_t MinimumRowsPerPart = 50'000;
-    TWideSongArray sorted = EmptyRows(songs.size());
-    ParallelFor(ParallelParts(songs.size(), MinimumRowsPerPart), songs.size(), [&](size_t, size_t begin, size_t end) {
-        for (size_t row = begin; row < end; ++row) sorted[row] = songs[order[row]];
-        if (progress) progress->Advance(int64_t(end - begin));
-    });
-    return sorted;
+std::vector<uint32_t> SongOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
+    if (progress) progress->SetTotal(int64_t(songs.size()));
+    return KeyOrder(songs, field, descending, progress);
+}
+
+// Following each cycle of the permutation moves every row once; the rows to
+// move are known eight steps ahead, and fetching them early hides memory
+// latency.
+void ApplySongOrder(TWideSongArray& songs, const std::vector<uint32_t>& order) {
+    std::vector<bool> placed(songs.size(), false);
+    for (size_t start = 0; start < songs.size(); ++start) {
+        if (placed[start]) continue;
+        TWideSong first = std::move(songs[start]);
+        size_t at = start;
+        size_t ahead = start;
+        for (int step = 0; step < 8; ++step) ahead = order[ahead];
+        while (order[at] != start) {
+            __builtin_prefetch(&songs[ahead], 1);
+            ahead = order[ahead];
+            songs[at] = std::move(songs[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        songs[at] = std::move(first);
+        placed[at] = true;
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 class JobProgress;
 
 // Sorting the playlist view's list by one field. Every row gets a key: its
@@ -21,8 +24,11 @@ QString SortText(const TWideSong& song, int field);
 
 void SortSongs(TWideSongArray& songs, int field, bool descending);
 
-// The same order as a new list whose rows share their texts with `songs`,
-// which is only read: the form for a worker thread while the window still
-// draws `songs`. `progress` counts each row twice, when its key is built
-// and when it is copied.
-TWideSongArray SortedSongs(const TWideSongArray& songs, int field, bool descending, JobProgress* progress = nullptr);
+// The same order as a permutation, built while `songs` is only read: the
+// form for a worker thread while the window still draws `songs`. Row j of
+// the sorted list is row order[j] of `songs`. `progress` counts the rows
+// whose keys are built.
+std::vector<uint32_t> SongOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress = nullptr);
+// Puts the rows into `order` in place: every row is moved once and no
+// second list is needed, so this is quick enough for the GUI thread.
+void ApplySongOrder(TWideSongArray& songs, const std::vector<uint32_t>& order);

@@ -37,17 +37,20 @@ void SongStore::AddFileFromInfo(const TAudioInfo& info, const QString& path, boo
 }
 
 void SongStore::AppendSong(TWideSong song) {
+    ChangingSongList();
     SongList.push_back(std::move(song));
     songListSeconds_ += SecondsOfLengthText(SongList.back().View(length)).value_or(0);
 }
 
 void SongStore::AppendSongs(TWideSongArray&& songs, int64_t seconds) {
+    ChangingSongList();
     SongList.insert(SongList.end(), std::make_move_iterator(songs.begin()), std::make_move_iterator(songs.end()));
     songs.clear();
     songListSeconds_ += seconds;
 }
 
 void SongStore::TruncateSongList(size_t rows) {
+    ChangingSongList();
     for (size_t row = rows; row < SongList.size(); ++row) songListSeconds_ -= SecondsOfLengthText(SongList[row].View(length)).value_or(0);
     if (rows < SongList.size()) SongList.resize(rows);
 }
@@ -68,6 +71,7 @@ void SongStore::LVDeleteSelected(const RowRanges& selected) {
     TWideSongArray& shown = ShownList();
     const RowRanges ranges = JoinedRanges(selected, static_cast<int>(shown.size()));
     if (ranges.empty()) return;
+    ChangingSongList();
     CurrentIndex = ranges.front().first;
     // The kept rows move into a new list; the old one, left with the removed
     // rows, is freed in the background.
@@ -79,6 +83,7 @@ void SongStore::LVDeleteSelected(const RowRanges& selected) {
 }
 
 void SongStore::Clear() {
+    ChangingSongList();
     SearchMode = false;
     if (view_) view_->SetRowCount(0);
     EmptyInBackground(SongList);
@@ -116,11 +121,13 @@ QString SongStore::CountText() const {
 }
 
 void SongStore::CopySongListFrom(const SongStore& other) {
+    ChangingSongList();
     SongList = other.SongList;
     songListSeconds_ = other.songListSeconds_;
 }
 
 void SongStore::SwapSongList(SongStore& other) {
+    ChangingSongList();
     SongList.swap(other.SongList);
     std::swap(songListSeconds_, other.songListSeconds_);
 }
@@ -168,6 +175,10 @@ void SongStore::ApplyLanguage() {
     const QString code = Language::Code();
     if (code == u"de") LoadedSuffix = QStringLiteral(" Dateien geladen");
     if (code == u"en") LoadedSuffix = QStringLiteral(" Files Loaded");
+}
+
+void SongStore::ChangingSongList() {
+    if (BeforeSongListChange) BeforeSongListChange();
 }
 
 void SongStore::SetStatusText(const QString& text) {

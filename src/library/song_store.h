@@ -38,6 +38,10 @@ public:
     // Runs the search again with the current criteria; RefreshList calls it in
     // search mode. It may switch search mode off (empty search word).
     std::function<void()> SearchAgain;
+    // Called before SongList changes through this store, on the changing
+    // thread: work that reads the list on another thread meanwhile (a search
+    // while typing) stops there first.
+    std::function<void()> BeforeSongListChange;
 
     void SetView(SongStoreView* view) { view_ = view; }
     const QString& ProgramFolder() const { return programFolder_; }
@@ -109,6 +113,8 @@ public:
     static QString NoFilesLoadedText();
 
 private:
+    void ChangingSongList();
+
     SongStoreView* view_ = nullptr;
     QString programFolder_;
     int64_t songListSeconds_ = 0;

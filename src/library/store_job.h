@@ -16,7 +16,7 @@
 //
 //   work   runs on a worker thread. It may read the store, but changes
 //          nothing the GUI thread can see: it builds its result apart (a
-//          new list in a store of its own, a sorted copy, a written file).
+//          new list in a store of its own, a sort order, a written file).
 //          It counts what it has done in its JobProgress and looks at
 //          CancelRequested() now and then.
 //   apply  runs on the GUI thread once the work is done, unless the job was
@@ -35,9 +35,9 @@
 //
 //   prog.RunStoreJob(StoreJob::Make(
 //       JobOnClose::Cancel,
-//       [&store](JobProgress& progress) { return SortedSongs(store.ShownList(), field, descending, &progress); },
-//       [&store](TWideSongArray& sorted) {
-//           store.ShownList().swap(sorted);  // `sorted` now holds the old order, freed in the background
+//       [&store](JobProgress& progress) { return SongOrder(store.ShownList(), field, descending, &progress); },
+//       [&store](const std::vector<uint32_t>& order) {
+//           ApplySongOrder(store.ShownList(), order);  // moves rows in place, no second list
 //           store.ResetViewCount();
 //       }));
 

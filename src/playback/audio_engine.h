@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/replay_gain_mode.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -51,5 +53,5 @@ public:
 };
 
 // Opens and prepares one file, or throws EcbAudioPlayError.
-using AudioEngineFactory =
-    std::function<std::unique_ptr<AudioEngine>(AudioEngineOwner& owner, int deviceIndex, const QString& fileName)>;
+using AudioEngineFactory = std::function<std::unique_ptr<AudioEngine>(AudioEngineOwner& owner, int deviceIndex,
+                                                                       ReplayGainMode replayGain, const QString& fileName)>;

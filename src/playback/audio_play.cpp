@@ -21,7 +21,6 @@ struct BusMailbox {
 };
 
 std::chrono::milliseconds TcbAudioPlay::StateWaitLimit{5000};
-ReplayGainMode TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
 
 namespace {
 
@@ -62,16 +61,18 @@ EcbAudioPlayError ErrorOfMessage(GstMessage* message) {
 
 }  // namespace
 
-std::unique_ptr<TcbAudioPlay> TcbAudioPlay::Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName) {
-    std::unique_ptr<TcbAudioPlay> engine(new TcbAudioPlay(owner, deviceIndex, fileName));
+std::unique_ptr<TcbAudioPlay> TcbAudioPlay::Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
+                                                   ReplayGainMode replayGain) {
+    std::unique_ptr<TcbAudioPlay> engine(new TcbAudioPlay(owner, deviceIndex, fileName, replayGain));
     engine->Prepare();
     return engine;
 }
 
-TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName)
+TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, ReplayGainMode replayGain)
     : owner_(owner),
       fileName_(fileName),
       deviceIndex_(deviceIndex),
+      replayGain_(replayGain),
       listener_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<BusMailbox>()) {
     mailbox_->listener = listener_.get();
@@ -157,12 +158,12 @@ GstElement* TcbAudioPlay::MakeAudioSink() {
 
 // Songs without gain tags play at the fallback gain of 0 dB; the limiter
 // keeps a raised song from clipping.
-GstElement* TcbAudioPlay::MakeReplayGainFilter() {
-    if (ReplayGain == ReplayGainMode::Off) return nullptr;
+GstElement* TcbAudioPlay::MakeReplayGainFilter() const {
+    if (replayGain_ == ReplayGainMode::Off) return nullptr;
     GstElement* filter = gst_parse_bin_from_description("rgvolume name=rgvolume ! rglimiter ! audioconvert", TRUE, nullptr);
     if (!filter) return nullptr;
     GstElement* volume = gst_bin_get_by_name(GST_BIN(filter), "rgvolume");
-    g_object_set(volume, "album-mode", ReplayGain == ReplayGainMode::Album, "pre-amp", 0.0, "fallback-gain", 0.0, nullptr);
+    g_object_set(volume, "album-mode", replayGain_ == ReplayGainMode::Album, "pre-amp", 0.0, "fallback-gain", 0.0, nullptr);
     gst_object_unref(volume);
     return filter;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/audio_engine.h"
+#include "playback/replay_gain_mode.h"
 
 #include <QObject>
 
@@ -11,10 +12,6 @@ using GstElement = struct _GstElement;
 using GstBus = struct _GstBus;
 struct BusMailbox;
 
-// Which ReplayGain tags even out the loudness: none, each song's own, or
-// its album's.
-enum class ReplayGainMode { Off, Track, Album };
-
 // Plays one audio file through a GStreamer playbin. The output is the
 // device of DeviceIndex in AudioDevices(), or the pipeline that the
 // environment variable TUNEBARROW_AUDIO_SINK describes (for example
@@ -22,8 +19,10 @@ enum class ReplayGainMode { Off, Track, Album };
 class TcbAudioPlay final : public AudioEngine {
 public:
     // Opens the file and prepares it, stopped at its start; throws
-    // EcbAudioPlayError on any failure and leaves nothing behind.
-    static std::unique_ptr<TcbAudioPlay> Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName);
+    // EcbAudioPlayError on any failure and leaves nothing behind. The
+    // ReplayGain mode holds for the engine's whole life.
+    static std::unique_ptr<TcbAudioPlay> Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
+                                                ReplayGainMode replayGain = ReplayGainMode::Off);
     ~TcbAudioPlay() override;
     TcbAudioPlay(const TcbAudioPlay&) = delete;
     TcbAudioPlay& operator=(const TcbAudioPlay&) = delete;
@@ -58,17 +57,14 @@ public:
     // Pause give up with an error. A window must not freeze on a file that
     // never gets ready (a stalled network share, a sink that never prerolls).
     static std::chrono::milliseconds StateWaitLimit;
-    // Taken by every engine when it is created, so a change acts from the
-    // next song on.
-    static ReplayGainMode ReplayGain;
 
 private:
-    TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName);
+    TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, ReplayGainMode replayGain);
     void Prepare();
     GstElement* MakeAudioSink();
     // rgvolume ! rglimiter ! audioconvert for playbin's audio filter; null
     // when ReplayGain is off or its plugin is not installed.
-    static GstElement* MakeReplayGainFilter();
+    GstElement* MakeReplayGainFilter() const;
     // Takes the length when the pipeline knows it.
     bool ReadDuration();
     void ChangeState(int state);
@@ -78,6 +74,7 @@ private:
     AudioEngineOwner& owner_;
     QString fileName_;
     int deviceIndex_;
+    ReplayGainMode replayGain_;
     int64_t duration_ = 0;
     uint32_t capabilities_ = 0;
     int32_t state_ = 0;

@@ -28,6 +28,9 @@ public:
 
     std::unique_ptr<AudioEngine> AudioPlayer;  // the engine of the current song, if any
     int DeviceIndex = 0;                       // output device of every engine
+    // "ReplayGain: Aus/Titel/Album": the playing song keeps the mode it
+    // started with, the next engine takes this one.
+    ReplayGainMode ReplayGain = ReplayGainMode::Off;
     bool TimeFormatIsMediaTime = true;         // the engine counts in 100-ns units
     bool CanSeek = false;                      // the engine can jump to a position
     bool UpdatingPosition = false;             // the bar is moved by code, so its change does not seek

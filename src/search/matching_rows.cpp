@@ -14,7 +14,7 @@ namespace {
 constexpr size_t PrefetchDistance = 32;
 
 template <class MakeMatcher>
-std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearchColumns columns,
+std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearchColumns columns, const SearchCancel* cancel,
                                const MakeMatcher& makeMatcher) {
     std::vector<SongField> fields;
     for (int field = 0; field < SongFieldCount; ++field) {
@@ -24,6 +24,7 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearc
     ParallelFor(parts, songs.size(), [&](size_t part, size_t begin, size_t end) {
         auto matcher = makeMatcher();
         for (size_t row = begin; row < end; ++row) {
+            if (cancel && cancel->Requested()) return;
             if (row + PrefetchDistance < end) {
                 for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance].View(field).data());
             }
@@ -42,13 +43,13 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearc
 }  // namespace
 
 std::vector<int> MatchingRows(const TWideSongArray& songs, const TSearchCriteria& criteria, const QString& searchText,
-                              size_t parts, SearchBudget* budget) {
+                              size_t parts, SearchBudget* budget, const SearchCancel* cancel) {
     parts = std::max<size_t>(1, parts);
     if (!criteria.regex) {
         const PlainMatcher prepared(criteria, searchText);
-        return RowsMatchedBy(songs, parts, criteria.columns, [&] { return prepared; });
+        return RowsMatchedBy(songs, parts, criteria.columns, cancel, [&] { return prepared; });
     }
     const SearchRegex regex(criteria, searchText);
-    return RowsMatchedBy(songs, parts, criteria.columns,
+    return RowsMatchedBy(songs, parts, criteria.columns, cancel,
                          [&] { return RegexMatcher(regex, criteria.columns, criteria.inverse, budget); });
 }

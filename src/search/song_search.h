@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/song.h"
+#include "search/search_cancel.h"
 #include "search/search_criteria.h"
 
 #include <QString>
@@ -11,6 +13,13 @@
 #include <vector>
 
 class SongStore;
+
+// What a search found, built apart from the store.
+struct FoundRows {
+    TWideSongArray rows;   // in SongList order
+    int64_t seconds = 0;   // their play time
+    bool stopped = false;  // the time budget ran out before every row was tested
+};
 
 // The search action over the playlist store: filters SongList into FoundList
 // by the current criteria and search word, switches search mode on and writes
@@ -39,12 +48,26 @@ public:
     // found until then.
     bool Stopped() const { return stopped_; }
 
+    // SuchenClick in two steps, for a search while typing. The search of the
+    // word (not empty) and criteria of now reads SongList only and builds
+    // its rows apart, so it may run on a worker thread while the list is
+    // only read; once `cancel` is requested it stops between rows, and what
+    // it returns is of no use.
+    std::function<FoundRows(const SearchCancel& cancel)> PrepareSearch() const;
+    // On the GUI thread: puts what a search found into the store in one
+    // step, as SuchenClick does after matching.
+    void ShowFound(FoundRows found);
+    // Counts SuchenClick and AlleClick, so a result prepared before the last
+    // of them can tell that it is out of date.
+    uint64_t Generation() const { return generation_; }
+    // Tests hold a prepared search here, on its thread, before it matches.
+    std::function<void(const SearchCancel& cancel)> BeforePreparedMatching;
+
 private:
     // "3 Files Found (10min 5sec)" in the current language.
     static QString FoundText(size_t count, int64_t seconds);
-    // Copies the rows of SongList into FoundList; returns their play time.
-    int64_t FillFoundList(const std::vector<int>& rows);
 
     SongStore& store_;
     bool stopped_ = false;
+    uint64_t generation_ = 0;
 };

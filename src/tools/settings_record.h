@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/audio_play.h"
+#include "playback/replay_gain_mode.h"
 #include "playback/song_display_text.h"
 #include "search/search_criteria.h"
 #include "search/search_options.h"

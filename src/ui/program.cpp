@@ -34,9 +34,10 @@
 #include <chrono>
 
 Program::Program()
-    : playback_(store_, recent_, [](AudioEngineOwner& owner, int device, const QString& file) -> std::unique_ptr<AudioEngine> {
-          return TcbAudioPlay::Create(owner, device, file);
-      }),
+    : playback_(store_, recent_,
+                [](AudioEngineOwner& owner, int device, ReplayGainMode replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
+                    return TcbAudioPlay::Create(owner, device, file, replayGain);
+                }),
       // Unexpected errors of the tag readers are shown, and reading goes on.
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
     // The windows, in the order they come to life.

@@ -91,4 +91,25 @@ TEST(AddPathsJob, OtherPlayersPlaylistsAddTheirEntries) {
     }
 }
 
+// The window's bar follows this: a lone playlist counts its entries, so a
+// long one shows how far it is; several paths count one each.
+TEST(AddPathsJob, ProgressCountsTheEntriesOfALonePlaylistElseEachPath) {
+    TempTree tree;
+    const QString m3u = tree.Write(QStringLiteral("mix.m3u"), "/gone/1.mp3\n/gone/2.mp3\n/gone/3.mp3\n");
+    const QString song = tree.Write(QStringLiteral("A - B.mp3"));
+    struct Case {
+        QStringList paths;
+        int64_t total;
+    };
+    for (const Case& test : {Case{{m3u}, 3}, Case{{m3u, song}, 2}}) {
+        SongStore store;
+        const auto job = AddPathsJob(store, test.paths, AddedPaths::Files, {});
+        job->Start({});
+        job->Finish();
+        EXPECT_EQ(store.SongList.size(), 3u + (test.paths.size() - 1));
+        EXPECT_EQ(job->Progress().Total(), test.total) << test.paths.size();
+        EXPECT_EQ(job->Progress().Done(), test.total) << test.paths.size();
+    }
+}
+
 }  // namespace

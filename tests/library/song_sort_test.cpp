@@ -128,7 +128,7 @@ TEST(SongSort, RowNumbersMakeKeysUniqueAcrossDigitCounts) {
     EXPECT_EQ(Sorted(rows, artist), expected);
 }
 
-TEST(SongSort, SortedCopyHasTheOrderOfTheSortInPlaceAndSharesTheTexts) {
+TEST(SongSort, OrderBuiltApartGivesTheSortInPlaceAndOnlyReadsTheList) {
     TWideSongArray rows;
     for (int i = 0; i < 500; ++i) {
         rows.push_back(Row(QString::number(i), {{artist, QString::number((i * 7919) % 61)}, {title, QString::number(i % 5)}}));
@@ -138,13 +138,13 @@ TEST(SongSort, SortedCopyHasTheOrderOfTheSortInPlaceAndSharesTheTexts) {
         const ForcedParallelParts forced(parts);
         for (const bool descending : {false, true}) {
             JobProgress progress;
-            const TWideSongArray sorted = SortedSongs(rows, artist, descending, &progress);
-            EXPECT_EQ(Names(sorted), Sorted(rows, artist, descending)) << parts << " parts";
+            const std::vector<uint32_t> order = SongOrder(rows, artist, descending, &progress);
             EXPECT_EQ(Names(rows), Names(original)) << "the list itself is only read";
             EXPECT_EQ(progress.Done(), progress.Total());
-            EXPECT_EQ(progress.Total(), 2 * int64_t(rows.size()));
-            const auto same = std::find_if(rows.begin(), rows.end(), [&](const TWideSong& song) { return song[path] == sorted[0][path]; });
-            EXPECT_EQ(sorted[0][title].constData(), (*same)[title].constData());
+            EXPECT_EQ(progress.Total(), int64_t(rows.size()));
+            TWideSongArray reordered = rows;
+            ApplySongOrder(reordered, order);
+            EXPECT_EQ(Names(reordered), Sorted(rows, artist, descending)) << parts << " parts";
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -339,6 +340,49 @@ TEST_F(SongStoreTest, RunningTotalEqualsTheTotalOfTheRowsAfterEveryChange) {
         const TWideSongArray& shown = store.ShownList();
         ASSERT_EQ(shown.empty() ? QString() : TotalLengthTextOfSeconds(store.ShownListSeconds()), TotalLengthText(shown)) << "step " << step;
     }
+}
+
+// A search reading SongList on another thread stops before the list changes
+// under it, whichever way the list changes.
+TEST_F(SongStoreTest, EveryChangeOfTheSongListCallsTheHookBeforeItChanges) {
+    const QString playlist = tree.Write(QStringLiteral("l.qbl"), "\xEF\xBB\xBF" "A|a|1:00|||||a.mp3\r\n");
+    struct Case {
+        const char* name;
+        std::function<void(SongStore&)> change;
+    };
+    const Case cases[] = {
+        {"AppendSong", [](SongStore& s) { s.AppendSong(Row(QStringLiteral("new"))); }},
+        {"AddFile", [this](SongStore& s) { s.AddFile(tree.Abs(QStringLiteral("missing.mp3")), false); }},
+        {"TruncateSongList", [](SongStore& s) { s.TruncateSongList(1); }},
+        {"LVDeleteSelected", [](SongStore& s) { s.LVDeleteSelected({{0, 0}}); }},
+        {"Clear", [](SongStore& s) { s.Clear(); }},
+        {"ReadPlaylist", [&playlist](SongStore& s) { ReadPlaylist(s, playlist, nullptr); }},
+        {"SwapSongList", [](SongStore& s) {
+             SongStore other;
+             other.AppendSong(Row(QStringLiteral("other")));
+             s.SwapSongList(other);
+         }},
+        {"CopySongListFrom", [](SongStore& s) { s.CopySongListFrom(SongStore()); }},
+    };
+    for (const Case& c : cases) {
+        store.Clear();
+        store.AppendSong(Row(QStringLiteral("x")));
+        store.AppendSong(Row(QStringLiteral("y")));
+        QList<QStringList> seen;
+        store.BeforeSongListChange = [&] { seen << Artists(store.SongList); };
+        c.change(store);
+        store.BeforeSongListChange = nullptr;
+        ASSERT_FALSE(seen.isEmpty()) << c.name;
+        EXPECT_EQ(seen.first(), (QStringList{QStringLiteral("x"), QStringLiteral("y")})) << c.name;
+        EXPECT_NE(Artists(store.SongList), seen.first()) << c.name;
+    }
+    // Deleting nothing and leaving search mode change no row.
+    int calls = 0;
+    store.BeforeSongListChange = [&] { ++calls; };
+    store.LVDeleteSelected({{7, 9}});
+    store.ShowAll();
+    store.HideAll();
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -300,9 +300,8 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
     };
     for (const Case c : {Case{ReplayGainMode::Off, false, false}, Case{ReplayGainMode::Track, true, false},
                          Case{ReplayGainMode::Album, true, true}}) {
-        TcbAudioPlay::ReplayGain = c.mode;
         CountingOwner owner;
-        const auto engine = TcbAudioPlay::Create(owner, 0, file);
+        const auto engine = TcbAudioPlay::Create(owner, 0, file, c.mode);
         engine->Play();
         // A tone without gain tags plays through at the fallback gain.
         EXPECT_TRUE(QTest::qWaitFor([&] { return engine->GetPosition() > 0; }, 3000));
@@ -322,5 +321,4 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
         if (limiter) gst_object_unref(limiter);
         EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
     }
-    TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
 }

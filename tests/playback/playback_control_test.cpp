@@ -413,6 +413,19 @@ TEST_F(PlaybackControlTest, RepeatReplaysWithoutAskingAndCarriesOverToTheNextSon
     EXPECT_FALSE(script.live->loop);
 }
 
+// The playing song keeps the gain it started with.
+TEST_F(PlaybackControlTest, TheReplayGainModeReachesTheEngineOfTheNextSong) {
+    AddSong(QStringLiteral("A - 1.mp3"));
+    AddSong(QStringLiteral("B - 2.mp3"));
+    control.lvDblClick(0);
+    control.ReplayGain = ReplayGainMode::Album;
+    EXPECT_EQ(script.replayGains, QList{ReplayGainMode::Off});
+    control.weiterClick();
+    control.ReplayGain = ReplayGainMode::Track;
+    control.lvDblClick(0);
+    EXPECT_EQ(script.replayGains, (QList{ReplayGainMode::Off, ReplayGainMode::Album, ReplayGainMode::Track}));
+}
+
 TEST_F(PlaybackControlTest, PlayButtonPausesResumesAndStartsTheFirstRow) {
     // Without rows and engine the button only shows ">".
     control.Playing = true;

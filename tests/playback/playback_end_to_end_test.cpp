@@ -45,9 +45,11 @@ protected:
     RecentSongs recent;
     // Files named here vanish between the lookup and the engine.
     QStringList vanishing;
-    PlaybackControl control{store, recent, [this](AudioEngineOwner& owner, int device, const QString& file) -> std::unique_ptr<AudioEngine> {
+    PlaybackControl control{store, recent,
+                            [this](AudioEngineOwner& owner, int device, ReplayGainMode replayGain,
+                                   const QString& file) -> std::unique_ptr<AudioEngine> {
                                 if (vanishing.contains(file)) QFile::remove(file);
-                                return TcbAudioPlay::Create(owner, device, file);
+                                return TcbAudioPlay::Create(owner, device, file, replayGain);
                             }};
 };
 

@@ -25,6 +25,7 @@ struct EngineScript {
     std::map<QString, QString> refused;  // file -> message of the error
     std::map<QString, ScriptedFile> files;
     QStringList created;                 // every file an engine was created for
+    QList<ReplayGainMode> replayGains;   // the ReplayGain mode of each of them
     ScriptedEngine* live = nullptr;      // the engine that exists, if any
     int engineCount = 0;
 
@@ -87,8 +88,9 @@ private:
 };
 
 inline AudioEngineFactory EngineScript::Factory() {
-    return [this](AudioEngineOwner& owner, int, const QString& file) -> std::unique_ptr<AudioEngine> {
+    return [this](AudioEngineOwner& owner, int, ReplayGainMode replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
         created.append(file);
+        replayGains.append(replayGain);
         if (const auto refusal = refused.find(file); refusal != refused.end()) {
             throw EcbAudioPlayError(refusal->second, 42);
         }

@@ -159,6 +159,78 @@ TEST_F(SongSearchTest, EveryPartCountFindsWhatOnePartFinds) {
     }
 }
 
+// The search while typing runs in two steps; the result is the one of a
+// search in one, and the store is untouched until it is shown.
+TEST_F(SongSearchTest, APreparedSearchShowsWhatSuchenClickShows) {
+    const TSearchCriteria regex{.regex = true};
+    struct Case { const char* word; TSearchCriteria criteria; };
+    const Case cases[] = {{"abba", {}}, {"rhapsody", {}}, {"nothing", {}}, {"^(wat|mam)", regex}};
+    for (const Case& c : cases) {
+        search.Criteria = c.criteria;
+        Search(QString::fromUtf8(c.word));
+        const QStringList titles = Titles(store.FoundList);
+        const QString status = view.status;
+        const QList<int> counts = view.counts;
+
+        Search(u"queen"_s);
+        search.SearchWord = QString::fromUtf8(c.word);
+        const auto prepared = search.PrepareSearch();
+        // The word and criteria are those of the moment it was prepared.
+        search.SearchWord = u"abba"_s;
+        search.Criteria = {};
+        const int forgottenBefore = forgotten;
+        view.counts.clear();
+        FoundRows found = prepared(SearchCancel());
+        EXPECT_EQ(Titles(store.FoundList), QStringList{u"Bohemian Rhapsody"_s}) << c.word;
+        EXPECT_TRUE(view.counts.isEmpty()) << c.word;
+        search.ShowFound(std::move(found));
+        EXPECT_EQ(Titles(store.FoundList), titles) << c.word;
+        EXPECT_EQ(view.status, status) << c.word;
+        EXPECT_EQ(view.counts, counts) << c.word;
+        EXPECT_TRUE(store.SearchMode) << c.word;
+        EXPECT_EQ(forgotten, forgottenBefore + 1) << c.word;
+    }
+}
+
+TEST_F(SongSearchTest, ACancelledSearchStopsBetweenRowsAndAHookSeesTheCancel) {
+    for (int row = 0; row < 100; ++row) store.AppendSong(Row({.artist = u"Abba"_s, .title = QString::number(row)}));
+    bool cancelSeen = false;
+    search.BeforePreparedMatching = [&](const SearchCancel& cancel) { cancelSeen = cancel.Requested(); };
+    for (const bool regex : {false, true}) {
+        for (const size_t parts : {1u, 3u}) {
+            const ForcedParallelParts forced(parts);
+            search.Criteria = {.regex = regex};
+            search.SearchWord = u"abba"_s;
+            SearchCancel cancel;
+            EXPECT_EQ(search.PrepareSearch()(cancel).rows.size(), 102u);
+            EXPECT_FALSE(cancelSeen);
+            cancel.Request();
+            EXPECT_TRUE(search.PrepareSearch()(cancel).rows.empty()) << regex << parts;
+            EXPECT_TRUE(cancelSeen);
+        }
+    }
+    // The search in one step does not stop there.
+    search.BeforePreparedMatching = [](const SearchCancel&) { ADD_FAILURE() << "hook called by SuchenClick"; };
+    Search(u"abba"_s);
+    EXPECT_EQ(store.FoundList.size(), 102u);
+}
+
+TEST_F(SongSearchTest, SearchesAndShowingAllCountAsNewerThanAPreparedSearch) {
+    const uint64_t start = search.Generation();
+    search.SearchWord = u"abba"_s;
+    (void)search.PrepareSearch();
+    EXPECT_EQ(search.Generation(), start);
+    search.SuchenClick();
+    EXPECT_GT(search.Generation(), start);
+    const uint64_t searched = search.Generation();
+    search.AlleClick();
+    EXPECT_GT(search.Generation(), searched);
+    const uint64_t shownAll = search.Generation();
+    store.SearchMode = true;
+    store.RefreshList();  // searches again
+    EXPECT_GT(search.Generation(), shownAll);
+}
+
 TEST(SongSearchHook, LeavingTheStoreUnhooksTheSearch) {
     SongStore store;
     {

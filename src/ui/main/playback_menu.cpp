@@ -1,6 +1,5 @@
 #include "ui/main/playback_menu.h"
 
-#include "playback/audio_play.h"
 #include "playback/playback_control.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
@@ -27,9 +26,9 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
     mwiedergabe.addSeparator();
     replayGainItems_ = new QActionGroup(this);
-    m_replaygain_aus = AddReplayGainItem(mwiedergabe, "m_replaygain_aus", int(ReplayGainMode::Off));
-    m_replaygain_titel = AddReplayGainItem(mwiedergabe, "m_replaygain_titel", int(ReplayGainMode::Track));
-    m_replaygain_album = AddReplayGainItem(mwiedergabe, "m_replaygain_album", int(ReplayGainMode::Album));
+    m_replaygain_aus = AddReplayGainItem(mwiedergabe, "m_replaygain_aus", ReplayGainMode::Off);
+    m_replaygain_titel = AddReplayGainItem(mwiedergabe, "m_replaygain_titel", ReplayGainMode::Track);
+    m_replaygain_album = AddReplayGainItem(mwiedergabe, "m_replaygain_album", ReplayGainMode::Album);
     ShowMarks();
 
     p1 = AddItem(popup, "p1", {}, [&control, selectedRow] { control.p1Click(selectedRow()); });
@@ -57,8 +56,8 @@ QAction* PlaybackMenu::AddCheckItem(QMenu& menu, const char* name, const bool& c
 }
 
 // The playing song keeps its gain; the engine of the next one takes the mode.
-QAction* PlaybackMenu::AddReplayGainItem(QMenu& menu, const char* name, int mode) {
-    QAction* action = AddItem(menu, name, {}, [mode] { TcbAudioPlay::ReplayGain = static_cast<ReplayGainMode>(mode); });
+QAction* PlaybackMenu::AddReplayGainItem(QMenu& menu, const char* name, ReplayGainMode mode) {
+    QAction* action = AddItem(menu, name, {}, [this, mode] { control_.ReplayGain = mode; });
     action->setCheckable(true);
     replayGainItems_->addAction(action);
     return action;
@@ -67,9 +66,9 @@ QAction* PlaybackMenu::AddReplayGainItem(QMenu& menu, const char* name, int mode
 void PlaybackMenu::ShowMarks() {
     Wiederholen->setChecked(control_.Wiederholen);
     zufall->setChecked(control_.zufall);
-    m_replaygain_aus->setChecked(TcbAudioPlay::ReplayGain == ReplayGainMode::Off);
-    m_replaygain_titel->setChecked(TcbAudioPlay::ReplayGain == ReplayGainMode::Track);
-    m_replaygain_album->setChecked(TcbAudioPlay::ReplayGain == ReplayGainMode::Album);
+    m_replaygain_aus->setChecked(control_.ReplayGain == ReplayGainMode::Off);
+    m_replaygain_titel->setChecked(control_.ReplayGain == ReplayGainMode::Track);
+    m_replaygain_album->setChecked(control_.ReplayGain == ReplayGainMode::Album);
 }
 
 void PlaybackMenu::sprache(bool german) {

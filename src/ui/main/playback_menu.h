@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/replay_gain_mode.h"
+
 #include <QObject>
 
 #include <functional>
@@ -37,7 +39,7 @@ Q_SIGNALS:
 private:
     QAction* AddItem(QMenu& menu, const char* name, const QKeySequence& shortcut, std::function<void()> command);
     QAction* AddCheckItem(QMenu& menu, const char* name, const bool& checked, std::function<void()> toggle);
-    QAction* AddReplayGainItem(QMenu& menu, const char* name, int mode);
+    QAction* AddReplayGainItem(QMenu& menu, const char* name, ReplayGainMode mode);
 
     PlaybackControl& control_;
     QWidget& window_;

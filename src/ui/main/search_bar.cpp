@@ -7,6 +7,7 @@
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/language_text.h"
+#include "ui/main/live_search.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-SearchBar::SearchBar(SongSearch& search, const SongStore& store, SearchOptions& options, QWidget* parent)
+SearchBar::SearchBar(SongSearch& search, SongStore& store, StoreJobRunner& jobs, SearchOptions& options, QWidget* parent)
     : QWidget(parent), search_(search), store_(store), options_(options) {
     setObjectName(QStringLiteral("pa_suche"));
     suchwort = new QLineEdit(this);
@@ -53,14 +54,18 @@ SearchBar::SearchBar(SongSearch& search, const SongStore& store, SearchOptions& 
     typingPause_ = new QTimer(this);
     typingPause_->setSingleShot(true);
     typingPause_->setInterval(TypingPause);
-    // The bar is disabled while store work runs, which a search must not meet.
-    connect(typingPause_, &QTimer::timeout, this, [this] {
-        if (isEnabled()) SuchenClick();
-    });
+    live_ = new LiveSearch(search_, store, jobs, *this);
+    connect(typingPause_, &QTimer::timeout, live_, &LiveSearch::Search);
+    connect(live_, &LiveSearch::Shown, this, &SearchBar::Searched);
     connect(suchwort, &QLineEdit::textChanged, this, [this](const QString& word) {
         search_.SearchWord = word;
         ShowSearchNote();
-        if (searchWhileTyping_) typingPause_->start();
+    });
+    // A search of the word before the edit is of no use any more.
+    connect(suchwort, &QLineEdit::textEdited, this, [this] {
+        if (!searchWhileTyping_) return;
+        live_->Cancel();
+        typingPause_->start();
     });
     suchwort->installEventFilter(this);
     connect(Suchen, &QPushButton::clicked, this, &SearchBar::SuchenClick);
@@ -93,17 +98,23 @@ void SearchBar::sprache(bool german) {
 }
 
 void SearchBar::SuchenClick() {
-    typingPause_->stop();
+    DropTypedSearch();
     ShowingErrors(window(), [this] { search_.SuchenClick(); });
     Q_EMIT Searched();
 }
 
 void SearchBar::SetSearchWhileTyping(bool on) {
     searchWhileTyping_ = on;
-    if (!on) typingPause_->stop();
+    if (!on) DropTypedSearch();
+}
+
+void SearchBar::DropTypedSearch() {
+    typingPause_->stop();
+    live_->Cancel();
 }
 
 void SearchBar::AlleClick() {
+    DropTypedSearch();
     ShowingErrors(window(), [this] { search_.AlleClick(); });
 }
 

@@ -10,9 +10,10 @@
 #include <QAction>
 #include <QMenu>
 
-SearchMenu::SearchMenu(SongSearch& search, SongStore& store, SearchOptions& options, QMenu& Suche1, QWidget& window)
+SearchMenu::SearchMenu(SongSearch& search, SongStore& store, StoreJobRunner& jobs, SearchOptions& options, QMenu& Suche1,
+                       QWidget& window)
     : QObject(&window), options_(options) {
-    bar_ = new SearchBar(search, store, options_, &window);
+    bar_ = new SearchBar(search, store, jobs, options_, &window);
     panel_ = new SearchOptionsPanel(options_, &window);
     msuche = AddCheckItem(Suche1, "msuche", QKeySequence(Qt::CTRL | Qt::Key_F));
     suchoptpanel = AddCheckItem(Suche1, "suchoptpanel");

@@ -11,6 +11,7 @@ class SearchOptions;
 class SearchOptionsPanel;
 class SongSearch;
 class SongStore;
+class StoreJobRunner;
 
 // The search items of the menu "Suche" with what they show: the search bar
 // above the list and the options panel at its left. The options window is
@@ -18,7 +19,7 @@ class SongStore;
 class SearchMenu : public QObject {
     Q_OBJECT
 public:
-    SearchMenu(SongSearch& search, SongStore& store, SearchOptions& options, QMenu& Suche1, QWidget& window);
+    SearchMenu(SongSearch& search, SongStore& store, StoreJobRunner& jobs, SearchOptions& options, QMenu& Suche1, QWidget& window);
 
     SearchBar& Bar() { return *bar_; }
     SearchOptionsPanel& Panel() { return *panel_; }

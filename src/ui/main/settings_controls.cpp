@@ -1,6 +1,5 @@
 #include "ui/main/settings_controls.h"
 
-#include "playback/audio_play.h"
 #include "playback/playback_control.h"
 #include "search/search_options.h"
 #include "text/language.h"
@@ -39,7 +38,7 @@ SettingsRecord SettingsControls::Record() const {
     record.autosave = settings.einstautosave->isChecked();
     record.autoload = settings.einstautoload->isChecked();
     record.suchetippen = search.SearchWhileTyping();
-    record.replaygain = TcbAudioPlay::ReplayGain;
+    record.replaygain = playback.ReplayGain;
     return record;
 }
 
@@ -54,7 +53,7 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     }
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;
-    TcbAudioPlay::ReplayGain = record.replaygain;
+    playback.ReplayGain = record.replaygain;
     playbackMenu.ShowMarks();
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);

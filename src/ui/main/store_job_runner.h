@@ -59,6 +59,7 @@ public:
     static constexpr int ProgressIntervalMs = 100;
 
 Q_SIGNALS:
+    // True comes before a job's work starts, false after its apply step.
     void BusyChanged(bool busy);
 
 private:

@@ -89,7 +89,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     popup->setObjectName(QStringLiteral("popup"));
     BuildMenuBar();
     // The search items come first in "Suche"; the bar stands above the list.
-    searchMenu_ = new SearchMenu(search, store_, searchOptions, *Suche1, *this);
+    searchMenu_ = new SearchMenu(search, store_, *jobs_, searchOptions, *Suche1, *this);
     connect(searchMenu_, &SearchMenu::Suchoptionen1Click, this, &Tprog::Suchoptionen1Click);
     stack->insertWidget(0, &searchMenu_->Bar());
     middle->insertWidget(0, &searchMenu_->Panel());
@@ -114,6 +114,9 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     // A search rebuilds the found list that a running job may be reading.
     jobs_->Guard(searchMenu_->Bar());
     for (QAction* item : quickSearch_->Items()) jobs_->Guard(*item);
+    for (QAction* item : {songListMenu_->mp5, songListMenu_->mp6}) {
+        connect(item, &QAction::triggered, &searchMenu_->Bar(), &SearchBar::DropTypedSearch);
+    }
     listActions_ = new ListActions(store_, *lv, *jobs_, playback_, *fileMenu_, *songListMenu_, *listPopup_->p4, *this);
     connect(listActions_, &ListActions::AddFolderWanted, this, &Tprog::AddFolderWanted);
     new HeaderSort(columnSort, store_, *lv, *jobs_);

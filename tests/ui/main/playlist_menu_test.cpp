@@ -4,6 +4,7 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
 #include "text/text_encoding.h"
+#include "ui/main/player_panel.h"
 #include "ui/main/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -200,6 +203,48 @@ TEST_F(PlaylistMenuTest, ImportAppendsAnotherPlayersPlaylistAndExportWritesTheSh
     AnswerDialog(secondProg, "ExportList", tree.Write(QStringLiteral("out.xspf"), "old"));
     RunItem(secondProg, "mp_export");
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("out.xspf"))).contains("<location>file:///m/one.mp3</location>"));
+}
+
+// A long playlist of missing files is read in the background: the old rows
+// stay shown and the items that change the store wait until it is done.
+TEST_F(PlaylistMenuTest, ImportingALongPlaylistKeepsTheWindowUsableAndAppendsEveryEntry) {
+    constexpr int Lines = 20000;
+    const auto entry = [this](int i) { return tree.Abs(QStringLiteral("gone/song %1.mp3").arg(i)); };
+    QByteArray text;
+    for (int i = 0; i < Lines; ++i) text += entry(i).toUtf8() + '\n';
+    const QString m3u = tree.Write(QStringLiteral("long.m3u"), text);
+    Program program;
+    Tprog& prog = program.MainWindow();
+    prog.show();
+    program.Store().AppendSong(Song("old", "old"));
+    program.Store().RefreshList();
+    auto* lv = prog.findChild<QTableView*>(QStringLiteral("lv"));
+    const auto storeItems = [&prog] {
+        std::vector<bool> enabled;
+        for (const char* name : {"mp_import", "mp1", "mp3", "m_opendatei", "m_openordner", "einstload"}) {
+            enabled.push_back(Item(prog, name)->isEnabled());
+        }
+        return enabled;
+    };
+    EXPECT_EQ(storeItems(), std::vector<bool>(6, true));
+
+    AnswerDialog(prog, "ImportList", m3u);
+    Item(prog, "mp_import")->trigger();
+    // The job's end is taken up between events, so it is still running here.
+    ASSERT_TRUE(prog.StoreJobs().Busy());
+    EXPECT_EQ(storeItems(), std::vector<bool>(6, false));
+    EXPECT_TRUE(lv->isEnabled());
+    EXPECT_EQ(lv->model()->rowCount(), 1);
+
+    prog.StoreJobs().WaitUntilIdle();
+    EXPECT_EQ(storeItems(), std::vector<bool>(6, true));
+    EXPECT_FALSE(prog.Player().WorkProgress().isVisible());
+    const TWideSongArray& rows = program.Store().SongList;
+    ASSERT_EQ(rows.size(), size_t(Lines) + 1);
+    EXPECT_EQ(rows[1][path], entry(0));
+    EXPECT_EQ(rows[Lines][path], entry(Lines - 1));
+    EXPECT_EQ(lv->model()->rowCount(), Lines + 1);
+    EXPECT_TRUE(StatusText(prog).startsWith(u"20001 Files Loaded")) << StatusText(prog).toStdString();
 }
 
 TEST_F(PlaylistMenuTest, FilesThatCannotBeReadOrWrittenAreShownInAMessageBox) {

@@ -1,4 +1,4 @@
-#include "playback/audio_play.h"
+#include "playback/playback_control.h"
 #include "ui/main/search_window.h"
 
 using namespace Qt::StringLiterals;
@@ -20,11 +20,12 @@ TEST_F(ReplayGainItems, OneOfThreeItemsIsCheckedAndChoosesTheModeOfTheNextSong) 
         {"m_replaygain_titel", "ReplayGain: Titel", "ReplayGain: Track", ReplayGainMode::Track},
         {"m_replaygain_album", "ReplayGain: Album", "ReplayGain: Album", ReplayGainMode::Album},
     };
-    EXPECT_EQ(TcbAudioPlay::ReplayGain, ReplayGainMode::Off);
+    const PlaybackControl& playback = program->Playback();
+    EXPECT_EQ(playback.ReplayGain, ReplayGainMode::Off);
     EXPECT_TRUE(Item("m_replaygain_aus")->isChecked());
     for (const Case& chosen : items) {
         Item(chosen.name)->trigger();
-        EXPECT_EQ(TcbAudioPlay::ReplayGain, chosen.mode) << chosen.name;
+        EXPECT_EQ(playback.ReplayGain, chosen.mode) << chosen.name;
         for (const Case& item : items) EXPECT_EQ(Item(item.name)->isChecked(), &item == &chosen) << item.name;
     }
     for (const bool german : {true, false}) {
@@ -32,7 +33,7 @@ TEST_F(ReplayGainItems, OneOfThreeItemsIsCheckedAndChoosesTheModeOfTheNextSong) 
         for (const Case& item : items) EXPECT_EQ(Item(item.name)->text(), QString::fromUtf8(german ? item.german : item.english));
     }
     Item("m_replaygain_aus")->trigger();
-    EXPECT_EQ(TcbAudioPlay::ReplayGain, ReplayGainMode::Off);
+    EXPECT_EQ(playback.ReplayGain, ReplayGainMode::Off);
 }
 
 }  // namespace

@@ -238,7 +238,8 @@ TEST_F(SearchBarTest, SearchWhileTypingSearchesTheLastWordOfABurst) {
     EXPECT_TRUE(program->Store().SearchMode);
     EXPECT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
 
-    // A pause that ends while store work has the bar disabled searches nothing.
+    // A pause that ends while other work has the bar disabled searches nothing
+    // (a store job makes it wait instead).
     qsizetype before = searches.count();
     QTest::keyClicks(suchwort, u"e"_s);
     bar->setEnabled(false);

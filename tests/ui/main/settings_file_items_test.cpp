@@ -1,4 +1,3 @@
-#include "playback/audio_play.h"
 #include "library/song_store.h"
 #include "search/song_search.h"
 #include "support/message_boxes.h"
@@ -159,16 +158,14 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
             EXPECT_TRUE(saved.contains(u"language=de"));
         }
 
-        // The mode is the engines' one for the whole process.
-        TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
         const auto second = NewProgram();
+        EXPECT_EQ(second->Playback().ReplayGain, ReplayGainMode::Off);
         second->MainWindow().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&second->MainWindow()));
         EXPECT_NE(Controls(*second), saved);
         Item(*second, "einstload")->trigger();
         EXPECT_EQ(Controls(*second), saved) << test.shown;
-        EXPECT_EQ(TcbAudioPlay::ReplayGain, ReplayGainMode::Album);
-        TcbAudioPlay::ReplayGain = ReplayGainMode::Off;
+        EXPECT_EQ(second->Playback().ReplayGain, ReplayGainMode::Album);
         // The search bar came back with the focus in its word; the status
         // line was updated as by a click.
         EXPECT_EQ(second->MainWindow().focusWidget(), Child<QLineEdit>(*Bar(*second), "suchwort"));

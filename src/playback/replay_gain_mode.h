@@ -1,0 +1,5 @@
+#pragma once
+
+// Which ReplayGain tags even out the loudness: none, each song's own, or
+// its album's.
+enum class ReplayGainMode { Off, Track, Album };
