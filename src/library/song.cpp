@@ -7,6 +7,8 @@
 
 constinit RepeatedFieldPools TheRepeatedFieldPools;
 
+static_assert(sizeof(TWideSong) <= 56, "a million rows are kept at once");
+
 TWideSong::TWideSong(const std::array<QString, SongFieldCount>& texts) {
     for (size_t slot = 0; slot < RepeatedFields.size(); ++slot) ids_[slot] = RepeatedFieldPool(int(slot)).Id(texts[RepeatedFields[slot]]);
     SetOwnTexts(texts[title], texts[path]);

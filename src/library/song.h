@@ -63,7 +63,8 @@ public:
     // `titleAndPath`: the title, a NUL and the path, or null when both are empty.
     TWideSong(QString titleAndPath, qsizetype titleSize, const RepeatedIds& ids);
 
-    // A copy of the field's text; the const keeps `song[x] = text` from
+    // The field's text as a string of its own, sharing the row's or the
+    // pool's data until it is changed; the const keeps `song[x] = text` from
     // compiling into an assignment to a temporary (Set changes a field).
     const QString operator[](int field) const;
     // The field's text without a copy, valid while the row is unchanged.
