@@ -26,6 +26,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -305,6 +306,20 @@ int main(int argc, char** argv) {
     });
     bench.AnswerDialog("LoadList", playlist);
     bench.Measure("Playlist Laden over the list", [&] { prog.findChild<QAction*>(QStringLiteral("mp1"))->trigger(); });
+    // The export window over the whole list: opening it writes with the
+    // default template; the lines fill its output box.
+    bench.Measure("export window: open and write", [&] { prog.findChild<QAction*>(QStringLiteral("mtxtexport"))->trigger(); });
+    auto* txtexport = prog.findChild<QWidget*>(QStringLiteral("txtexport"));
+    bench.Measure("export window: Liste Schreiben", [&] {
+        txtexport->findChild<QPushButton*>(QStringLiteral("Schreiben"))->click();
+    });
+    bench.Measure("export window: Zwischenablage", [&] {
+        txtexport->findChild<QPushButton*>(QStringLiteral("Button14"))->click();
+    });
+    bench.Measure("export window: Liste Löschen", [&] {
+        txtexport->findChild<QPushButton*>(QStringLiteral("DelOutput"))->click();
+    });
+    txtexport->close();
     // Which of these showed the progress bar (work that takes longer than
     // half a second does).
     EventCounter progressShows(QEvent::Show);

@@ -7,6 +7,7 @@
 #include "ui/common/language_text.h"
 #include "ui/common/named_control.h"
 #include "ui/common/window_showing.h"
+#include "ui/windows/output_fill.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -111,6 +113,9 @@ Ttxtexport::Ttxtexport(const SongStore& store, TTextExport& textExport, const Ou
     output = NamedControl<QPlainTextEdit>("output", this);
     output->setLineWrapMode(QPlainTextEdit::NoWrap);
     output->setMinimumHeight(120);
+    outputProgress = NamedControl<QProgressBar>("outputProgress", this);
+    outputProgress->setTextVisible(false);
+    fill_ = new OutputFill(*output, *outputProgress, jobs);
     DelOutput = NamedControl<QPushButton>("DelOutput", this);
     Button14 = NamedControl<QPushButton>("Button14", this);
     Schreiben = NamedControl<QPushButton>("Schreiben", this);
@@ -132,6 +137,7 @@ Ttxtexport::Ttxtexport(const SongStore& store, TTextExport& textExport, const Ou
     layout->addWidget(Section(this, cb_html, nullptr));
     layout->addWidget(Section(this, cb_einst, settings));
     layout->addWidget(output, 1);
+    layout->addWidget(outputProgress);
     layout->addLayout(buttons);
     resize(560, 600);
 
@@ -266,12 +272,12 @@ void Ttxtexport::SchreibenClick() {
     TTextExport run = export_;
     // Only an HTML table added below keeps what the box holds, hand edits included.
     run.Output = run.Settings.html && !run.Settings.replaceOldList ? OutputText() : QString();
-    writes_.Write(std::move(run), output->font(), [window = QPointer<Ttxtexport>(this)](TTextExport& written, OutputDocument document) {
-        if (window) window->ShowWritten(written, std::move(document));
+    writes_.Write(std::move(run), [window = QPointer<Ttxtexport>(this)](TTextExport& written) {
+        if (window) window->ShowWritten(written);
     });
 }
 
-void Ttxtexport::ShowWritten(TTextExport& written, OutputDocument document) {
+void Ttxtexport::ShowWritten(TTextExport& written) {
     export_ = std::move(written);
     {
         const QSignalBlocker blocker(formstr);
@@ -279,13 +285,7 @@ void Ttxtexport::ShowWritten(TTextExport& written, OutputDocument document) {
             formstr->addItem(export_.TemplateHistory[entry]);
         }
     }
-    // The old document is freed in an event of its own, so freeing 100,000
-    // lines does not lengthen the swap.
-    QTextDocument* shown = output->document();
-    shown->setParent(nullptr);
-    document->setParent(output);
-    output->setDocument(document.release());
-    shown->deleteLater();
+    fill_->Start(export_.Output);
 }
 
 void Ttxtexport::SetTemplate(const QString& text) {
@@ -294,8 +294,18 @@ void Ttxtexport::SetTemplate(const QString& text) {
 }
 
 QString Ttxtexport::OutputText() const {
-    QString text = output->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    // What the box is being given is its text already: it takes no edits meanwhile.
+    if (fill_->Running()) return fill_->Text();
+    // By hand: QString::replace takes seconds over a million line ends.
+    const QString raw = output->document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator));
+    QStringView rest = raw;
+    for (qsizetype end; (end = rest.indexOf(QChar::ParagraphSeparator)) >= 0; rest = rest.sliced(end + 1)) {
+        text += rest.first(end);
+        text += u"\r\n";
+    }
+    text += rest;
     return text;
 }
 
@@ -313,7 +323,7 @@ void Ttxtexport::Button12Click() {
     SetTemplate(QString());
     if (!cb_autoupdate->isChecked()) return;
     writes_.Drop();
-    output->clear();
+    fill_->Clear();
 }
 
 void Ttxtexport::rb_alleClick() {
@@ -323,7 +333,7 @@ void Ttxtexport::rb_alleClick() {
 
 void Ttxtexport::DelOutputClick() {
     writes_.Drop();
-    output->clear();
+    fill_->Clear();
 }
 
 void Ttxtexport::Button14Click() { QGuiApplication::clipboard()->setText(OutputText()); }

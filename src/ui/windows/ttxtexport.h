@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class OutputFill;
 class OutputSettings;
 class QCheckBox;
 class QComboBox;
@@ -12,6 +13,7 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class SongStore;
 class StoreJobRunner;
@@ -55,7 +57,7 @@ private:
     QWidget* BuildFindAndReplace();
     QWidget* BuildSettings();
     TExportSettings ControlSettings() const;
-    void ShowWritten(TTextExport& written, OutputDocument document);
+    void ShowWritten(TTextExport& written);
     // The template set by a handler, which writes itself if it wants to.
     void SetTemplate(const QString& text);
     // The output box's text, each line ended by CR LF as the writes end them.
@@ -97,6 +99,8 @@ private:
     QCheckBox* cb_autoupdate = nullptr;   // "Automatisches Update"
     QCheckBox* cb_nullen = nullptr;       // "Führende Nullen bei %123%"
     QPlainTextEdit* output = nullptr;     // the result, editable by hand
+    QProgressBar* outputProgress = nullptr;  // how far a long result has gone into output
+    OutputFill* fill_ = nullptr;
     QPushButton* DelOutput = nullptr;     // "Liste Löschen"
     QPushButton* Button14 = nullptr;      // "Zwischenablage"
     QPushButton* Schreiben = nullptr;     // "Liste Schreiben"

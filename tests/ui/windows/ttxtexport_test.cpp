@@ -242,6 +242,39 @@ TEST_F(TtxtexportTest, OnlyTheNewestWriteIsShown) {
     EXPECT_TRUE(Output().isEmpty());
 }
 
+TEST_F(TtxtexportTest, ALongOutputFillsTheBoxInStepsThatANewerTextOrAClearEnds) {
+    // Enough lines for several steps of the fill.
+    constexpr int rows = 50'000;
+    struct Case {
+        const char* what;
+        std::function<void(ExportWindow&)> during;
+        QString output;
+    };
+    const Case cases[] = {
+        {"a newer write", [](ExportWindow& w) {
+             w.Template()->setEditText(QStringLiteral("%titel%"));
+             // Its result comes in before any further step of the running fill.
+             while (w.jobs.Busy()) QCoreApplication::sendPostedEvents();
+         }, QStringLiteral("Waterloo\n").repeated(rows)},
+        {"Liste Löschen", [](ExportWindow& w) { w.Button("DelOutput")->click(); }, QString()},
+        {"Alles Löschen", [](ExportWindow& w) { w.Button("Button12")->click(); }, QString()},
+    };
+    for (const Case& c : cases) {
+        ExportWindow w;
+        w.store.SongList.assign(rows, Row("Abba", "Waterloo"));
+        w.Button("Schreiben")->click();
+        while (!w.OutputBox()->isReadOnly()) QCoreApplication::processEvents();
+        EXPECT_LT(w.OutputBox()->document()->characterCount(), rows * 16) << c.what << ": filled at once";
+        // What goes to the clipboard meanwhile is the whole output.
+        w.Button("Button14")->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Abba - Waterloo\r\n").repeated(rows)) << c.what;
+        c.during(w);
+        EXPECT_EQ(w.Output(), c.output) << c.what;
+        EXPECT_FALSE(w.OutputBox()->isReadOnly()) << c.what;
+        EXPECT_EQ(w.OutputBox()->textCursor().position(), 0) << c.what;
+    }
+}
+
 TEST_F(TtxtexportTest, OpeningFromTheMenuWritesFirst) {
     window.Open();
     EXPECT_TRUE(window.isVisible());

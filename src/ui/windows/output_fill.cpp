@@ -1,0 +1,91 @@
+#include "ui/windows/output_fill.h"
+
+#include "base/background_release.h"
+#include "ui/main/store_job_runner.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+constexpr int BarSteps = 1000;
+
+}  // namespace
+
+OutputFill::OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunner& jobs)
+    : QObject(&box), box_(box), progress_(progress), jobs_(jobs) {
+    next_ = new QTimer(this);
+    next_->setSingleShot(true);
+    next_->setInterval(0);
+    connect(next_, &QTimer::timeout, this, &OutputFill::Step);
+    progress_.setRange(0, BarSteps);
+    progress_.hide();
+}
+
+void OutputFill::Start(QString text) {
+    Finish();
+    SwapInEmptyDocument();
+    text_ = std::move(text);
+    filled_ = 0;
+    if (text_.isEmpty()) return;
+    hold_ = jobs_.Hold();
+    running_.start();
+    box_.setReadOnly(true);
+    Step();
+}
+
+void OutputFill::Clear() {
+    Finish();
+    SwapInEmptyDocument();
+}
+
+void OutputFill::Step() {
+    qsizetype end = text_.size();
+    if (end - filled_ > StepChars) {
+        const qsizetype lineEnd = text_.indexOf(u'\n', filled_ + StepChars);
+        if (lineEnd >= 0) end = lineEnd + 1;
+    }
+    QTextCursor cursor(box_.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text_.sliced(filled_, end - filled_));
+    // The box's own cursor sat where the first step went in and moved to its end.
+    if (filled_ == 0) box_.moveCursor(QTextCursor::Start);
+    filled_ = end;
+    if (filled_ == text_.size()) {
+        box_.document()->setModified(false);
+        Finish();
+        return;
+    }
+    if (running_.elapsed() >= StoreJobRunner::ProgressDelayMs) {
+        progress_.setValue(static_cast<int>(filled_ * BarSteps / text_.size()));
+        progress_.show();
+    }
+    next_->start();
+}
+
+void OutputFill::Finish() {
+    next_->stop();
+    progress_.hide();
+    box_.setReadOnly(false);
+    text_.clear();
+    hold_.reset();
+}
+
+void OutputFill::SwapInEmptyDocument() {
+    auto* document = new QTextDocument(&box_);
+    // Nobody undoes an export, and a million lines of undo steps cost memory.
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(box_.font());
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    // Taken from its parent first, so that the box does not delete it here.
+    QTextDocument* shown = box_.document();
+    shown->setParent(nullptr);
+    box_.setDocument(document);
+    // Freeing a million lines takes 50-100 ms.
+    shown->moveToThread(nullptr);
+    ReleaseInBackground(std::shared_ptr<QTextDocument>(shown));
+}

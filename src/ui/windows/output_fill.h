@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
+class StoreJobRunner;
+
+// Puts a written export into the output box. Setting a million lines into a
+// plain text edit at once lays out every line on the GUI thread (0.7 s and
+// half a gigabyte of line layouts), so the text goes in in steps of about a
+// hundred thousand characters, with events handled between them. The box is
+// read-only meanwhile; work longer than half a second shows its progress in
+// `progress`. A newer text, or Clear, ends a fill still running. While it
+// runs, the runner's WaitUntilIdle waits for it too.
+class OutputFill : public QObject {
+public:
+    OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunner& jobs);
+
+    // Replaces the box's text by `text`; a short one goes in at once.
+    void Start(QString text);
+    // Empties the box at once.
+    void Clear();
+    bool Running() const { return hold_ != nullptr; }
+    // While running: the whole text the box is being given.
+    const QString& Text() const { return text_; }
+
+    // How much goes into the box in one step; a step ends at a line end.
+    static constexpr qsizetype StepChars = 128 * 1024;
+
+private:
+    void Step();
+    void Finish();
+    // A fresh, empty document in the box; the old one is freed off the GUI thread.
+    void SwapInEmptyDocument();
+
+    QPlainTextEdit& box_;
+    QProgressBar& progress_;
+    StoreJobRunner& jobs_;
+    QTimer* next_ = nullptr;
+    QString text_;
+    qsizetype filled_ = 0;
+    QElapsedTimer running_;
+    std::shared_ptr<void> hold_;
+};
