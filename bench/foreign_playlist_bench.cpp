@@ -20,10 +20,10 @@ constexpr int EntryCount = 100'000;
 TWideSongArray Rows() {
     TWideSongArray rows(EntryCount);
     for (int row = 0; row < EntryCount; ++row) {
-        rows[row][artist] = QStringLiteral("Artist %1").arg(row / 96);
-        rows[row][title] = QStringLiteral("Song title number %1").arg(row);
-        rows[row][length] = QStringLiteral("3:%1").arg(row % 60, 2, 10, QLatin1Char('0'));
-        rows[row][path] = QStringLiteral("/nonexistent/Music/Artist %1/Album %2/%3.mp3").arg(row / 96).arg(row / 12).arg(row);
+        rows[row].Set(artist, QStringLiteral("Artist %1").arg(row / 96));
+        rows[row].Set(title, QStringLiteral("Song title number %1").arg(row));
+        rows[row].Set(length, QStringLiteral("3:%1").arg(row % 60, 2, 10, QLatin1Char('0')));
+        rows[row].Set(path, QStringLiteral("/nonexistent/Music/Artist %1/Album %2/%3.mp3").arg(row / 96).arg(row / 12).arg(row));
     }
     return rows;
 }

@@ -55,7 +55,7 @@ BENCHMARK(BM_AddFileRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TotalLengthText(benchmark::State& state) {
     TWideSongArray songs(RowCount);
-    for (int row = 0; row < RowCount; ++row) songs[row][length] = LengthText(InfoOfRow(row).Seconds + (row % 97) * 40);
+    for (int row = 0; row < RowCount; ++row) songs[row].Set(length, LengthText(InfoOfRow(row).Seconds + (row % 97) * 40));
     for (auto _ : state) benchmark::DoNotOptimize(TotalLengthText(songs));
     state.SetItemsProcessed(state.iterations() * RowCount);
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList parts = units.split(QChar(0xFFFF));
     TWideSongArray songs(2);
     for (qsizetype part = 1; part < parts.size() && part <= 2 * SongFieldCount; ++part) {
-        songs[(part - 1) / SongFieldCount][(part - 1) % SongFieldCount] = parts[part];
+        songs[(part - 1) / SongFieldCount].Set(int((part - 1) % SongFieldCount), parts[part]);
     }
 
     const std::vector<int> found = MatchingRows(songs, criteria, parts[0], 1);

@@ -11,18 +11,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int field = data[0] % SongFieldCount;
     // The rest as UTF-16 units: NUL ends a field, the rows take eight fields each.
-    TWideSongArray rows(1);
+    std::vector<std::array<QString, SongFieldCount>> texts(1);
     int column = 0;
     for (size_t i = 1; i + 1 < size; i += 2) {
         const char16_t unit = char16_t(data[i] | data[i + 1] << 8);
         if (unit != 0) {
-            rows.back()[column] += QChar(unit);
+            texts.back()[column] += QChar(unit);
         } else if (++column == SongFieldCount) {
             column = 0;
-            rows.emplace_back();
+            texts.emplace_back();
         }
     }
-    for (size_t row = 0; row < rows.size(); ++row) rows[row][path] += QString::number(row);
+    TWideSongArray rows;
+    for (size_t row = 0; row < texts.size(); ++row) {
+        texts[row][path] += QString::number(row);
+        rows.emplace_back(texts[row]);
+    }
 
     const QString width = QString::number(rows.size());
     std::vector<QString> keys;

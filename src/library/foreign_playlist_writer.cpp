@@ -19,7 +19,7 @@ QString DisplayTitle(const TWideSong& song) {
     return song[artist].isEmpty() ? song[title] : song[artist] + QStringLiteral(" - ") + song[title];
 }
 
-int64_t SecondsOf(const TWideSong& song) { return SecondsOfLengthText(song[length]).value_or(-1); }
+int64_t SecondsOf(const TWideSong& song) { return SecondsOfLengthText(song.View(length)).value_or(-1); }
 
 // A line may hold no line break: the readers would take the rest as an entry.
 QByteArray OneLine(const QString& text) {

@@ -67,6 +67,6 @@ QString TotalLengthTextOfSeconds(int64_t sum) {
 QString TotalLengthText(const TWideSongArray& list) {
     if (list.empty()) return {};
     int64_t sum = 0;
-    for (const TWideSong& song : list) sum += SecondsOfLengthText(song[length]).value_or(0);
+    for (const TWideSong& song : list) sum += SecondsOfLengthText(song.View(length)).value_or(0);
     return TotalLengthTextOfSeconds(sum);
 }

@@ -44,21 +44,25 @@ bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks 
     return false;
 }
 
+// The units of the row's line, its line break not counted but one more.
+qsizetype LineUnits(const TWideSong& song) {
+    qsizetype units = 0;
+    for (int field = 0; field < SongFieldCount; ++field) units += song.View(field).size() + 1;
+    return units;
+}
+
 }  // namespace
 
 QString PlaylistText(std::span<const TWideSong> rows) {
     qsizetype size = 0;
-    for (const TWideSong& song : rows) {
-        for (const QString& field : song) size += field.size() + 1;
-        ++size;
-    }
+    for (const TWideSong& song : rows) size += LineUnits(song) + 1;
     QString text;
     text.reserve(size);
     for (const TWideSong& song : rows) {
         for (int field = 0; field < SongFieldCount; ++field) {
             if (field > 0) text += u'|';
             const qsizetype start = text.size();
-            text += song[field];
+            text += song.View(field);
             // No escaping: a "|" inside a field becomes the letter "l".
             std::replace(text.begin() + start, text.end(), QChar(u'|'), QChar(u'l'));
         }
@@ -82,9 +86,7 @@ bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const Ou
         // About a megabyte of text at a time.
         constexpr qsizetype PieceUnits = qsizetype(1) << 19;
         size_t end = begin;
-        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) {
-            for (const QString& field : rows[end]) units += field.size() + 1;
-        }
+        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
         if (!file.Write(PlaylistText(std::span(rows).subspan(begin, end - begin)), error)) return false;
         if (progress) progress->Advance(static_cast<int64_t>(end - begin));
         begin = end;

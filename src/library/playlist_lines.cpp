@@ -43,6 +43,8 @@ bool PlaylistLineFields(QStringView line, std::array<QStringView, SongFieldCount
 bool SongFromPlaylistLine(QStringView line, TWideSong& song) {
     std::array<QStringView, SongFieldCount> fields;
     if (!PlaylistLineFields(line, fields)) return false;
-    for (int field = 0; field < SongFieldCount; ++field) song[field] = fields[field].toString();
+    std::array<QString, SongFieldCount> texts;
+    for (int field = 0; field < SongFieldCount; ++field) texts[field] = fields[field].toString();
+    song = TWideSong(texts);
     return true;
 }

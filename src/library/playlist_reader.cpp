@@ -3,6 +3,7 @@
 #include "base/parallel_parts.h"
 #include "base/prefault.h"
 #include "library/playlist_parts.h"
+#include "library/length_text.h"
 #include "library/song_store.h"
 #include "library/text_block.h"
 #include "text/text_codecs.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <condition_variable>
 #include <deque>
@@ -37,66 +39,119 @@ struct Part {
     QByteArray bytes;
     qsizetype byteCount = 0;
     TWideSongArray rows;
+    int64_t seconds = 0;  // the play time of the rows
     DecodeResult result = DecodeResult::Ok;
     bool decoded = false;
     bool outOfMemory = false;  // on a helper thread; thrown again where it is committed
 };
 
-// Texts that repeat within a part (the rows of one album follow each other)
-// are made once there, which spares the store most of its own sharing work.
+// The distinct texts of one repeated field within a part (the rows of one
+// album follow each other), numbered from 1 as they first come; the pool
+// is asked only for these, in one locked pass.
 class PartTexts {
 public:
-    QString Shared(QStringView text) {
-        if (text.isEmpty()) return {};
-        const auto found = texts_.constFind(text);
-        if (found != texts_.constEnd()) return *found;
-        QString copy = text.toString();
-        texts_.insert(copy, copy);
-        return copy;
+    // `text` must stay unchanged until PoolIds.
+    uint32_t LocalId(QStringView text) {
+        if (text.isEmpty()) return 0;
+        const auto found = ids_.constFind(text);
+        if (found != ids_.constEnd()) return *found;
+        distinct_.push_back(text);
+        ids_.insert(text, uint32_t(distinct_.size()));
+        return uint32_t(distinct_.size());
+    }
+    const std::vector<QStringView>& Distinct() const { return distinct_; }
+    // The pool id of each local id.
+    std::vector<uint32_t> PoolIds(TextPool& pool) const {
+        std::vector<uint32_t> ids(distinct_.size() + 1, 0);
+        pool.Ids(distinct_.data(), distinct_.size(), ids.data() + 1);
+        return ids;
     }
 
 private:
-    QHash<QStringView, QString> texts_;  // keys view the values
+    QHash<QStringView, uint32_t> ids_;
+    std::vector<QStringView> distinct_;
 };
 
-constexpr std::array<SongField, 6> RepeatedFields = {artist, length, album, track, year, genre};
+// A line cut into fields, before its row is made.
+struct LineFields {
+    TWideSong::RepeatedIds localIds;
+    QStringView titleText;
+    QStringView pathText;
+    const QChar* lineStart;
+};
+
+int64_t PlayTime(const std::vector<LineFields>& lines, const std::array<PartTexts, RepeatedFields.size()>& repeated) {
+    constexpr int lengthSlot = RepeatedSlotOf(length);
+    const PartTexts& lengths = repeated[lengthSlot];
+    std::vector<int64_t> seconds(lengths.Distinct().size() + 1, 0);
+    for (size_t id = 1; id < seconds.size(); ++id) seconds[id] = SecondsOfLengthText(lengths.Distinct()[id - 1]).value_or(0);
+    int64_t sum = 0;
+    for (const LineFields& line : lines) sum += seconds[line.localIds[lengthSlot]];
+    return sum;
+}
+
+// Moves each line's title, a NUL and its path to the line's start, where
+// they then lie together as a row keeps them; the rest of the line is not
+// read again. Both only move towards the start: the artist and a "|" come
+// before the title, five fields and their "|" between title and path.
+void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
+    char16_t* units = text.data_ptr().data();
+    for (LineFields& line : lines) {
+        char16_t* start = units + (line.lineStart - text.constData());
+        const qsizetype titleSize = line.titleText.size();
+        const qsizetype pathSize = line.pathText.size();
+        std::memmove(start, line.titleText.utf16(), size_t(titleSize) * sizeof(char16_t));
+        start[titleSize] = u'\0';
+        std::memmove(start + titleSize + 1, line.pathText.utf16(), size_t(pathSize) * sizeof(char16_t));
+        line.titleText = QStringView(start, titleSize);
+        line.pathText = QStringView(start + titleSize + 1, pathSize);
+    }
+}
 
 void DecodePart(Part& part, int encoding, PlaylistLineBreaks breaks, QString& text) {
     text.resize(0);
     part.result = TextCodecs::AppendDecoded(text, part.bytes, encoding);
     part.bytes = QByteArray();
     if (part.result != DecodeResult::Ok) return;
-    // One row per line at most: room for them all at once spares the growth.
-    const QStringView decoded(text);
-    part.rows.reserve(size_t(std::max(decoded.count(u'\r'), decoded.count(u'\n'))) + 1);
-    PartTexts shared;
-    // Titles and paths hardly ever repeat: the part keeps them in one block.
-    std::vector<std::array<QStringView, 2>> ownTexts;
-    ownTexts.reserve(part.rows.capacity());
+    // Room for lines of 64 units spares most of the growth; counting the
+    // line breaks first would take another pass over the text.
+    std::vector<LineFields> lines;
+    lines.reserve(size_t(text.size() / 64) + 1);
+    std::array<PartTexts, RepeatedFields.size()> repeated;
     qsizetype ownUnits = 0;
     ForEachPlaylistLine(text, breaks, [&](QStringView line) {
         std::array<QStringView, SongFieldCount> fields;
         if (!PlaylistLineFields(line, fields)) return;
-        TWideSong& song = part.rows.emplace_back();
-        for (const SongField field : RepeatedFields) song[field] = shared.Shared(fields[field]);
-        ownTexts.push_back({fields[title], fields[path]});
+        LineFields& added = lines.emplace_back();
+        for (size_t slot = 0; slot < RepeatedFields.size(); ++slot) added.localIds[slot] = repeated[slot].LocalId(fields[RepeatedFields[slot]]);
+        added.titleText = fields[title];
+        added.pathText = fields[path];
+        added.lineStart = line.data();
         ownUnits += fields[title].size() + fields[path].size() + 2;
     });
+    part.seconds = PlayTime(lines, repeated);
+    std::array<std::vector<uint32_t>, RepeatedFields.size()> poolIds;
+    for (size_t slot = 0; slot < RepeatedFields.size(); ++slot) poolIds[slot] = repeated[slot].PoolIds(RepeatedFieldPool(int(slot)));
+    const auto rowOf = [&](const LineFields& line, QString&& titleAndPath) {
+        TWideSong::RepeatedIds ids;
+        for (size_t slot = 0; slot < RepeatedFields.size(); ++slot) ids[slot] = poolIds[slot][line.localIds[slot]];
+        return TWideSong(std::move(titleAndPath), line.titleText.size(), ids);
+    };
+    part.rows.reserve(lines.size());
     // A part that is mostly one long title or path (a line of hundreds of
     // megabytes) keeps its decoded text instead of a copy beside it.
     if (ownUnits > text.size() / 8 * 7) {
+        GatherOwnTexts(text, lines);
         TextBlock block(std::move(text));
-        for (size_t row = 0; row < ownTexts.size(); ++row) {
-            part.rows[row][title] = block.Share(ownTexts[row][0]);
-            part.rows[row][path] = block.Share(ownTexts[row][1]);
+        for (const LineFields& line : lines) {
+            const bool none = line.titleText.isEmpty() && line.pathText.isEmpty();
+            const QStringView both(line.titleText.utf16(), line.titleText.size() + 1 + line.pathText.size());
+            part.rows.push_back(rowOf(line, none ? QString() : block.Share(both)));
         }
         return;
     }
     TextBlock block(ownUnits);
-    for (size_t row = 0; row < ownTexts.size(); ++row) {
-        part.rows[row][title] = block.Add(ownTexts[row][0]);
-        part.rows[row][path] = block.Add(ownTexts[row][1]);
-    }
+    for (const LineFields& line : lines) part.rows.push_back(rowOf(line, block.AddPair(line.titleText, line.pathText)));
 }
 
 // Decodes parts on helper threads and hands each to `commit`, in the order
@@ -213,34 +268,6 @@ void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize, Paral
     prefault.Start(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong), threads);
 }
 
-// Appends a part's rows through AppendSong. Each text the part made once
-// is matched with the store's shared copy the first time it comes; later
-// rows take that copy by the address of the part's text, so the store
-// finds its texts shared already and reads no text twice.
-void CommitRows(SongStore& store, TWideSongArray& rows) {
-    // The part's texts stay alive while any row of it holds them, so an
-    // address here never stands for two texts.
-    QHash<const QChar*, QString> storeCopies;
-    for (TWideSong& song : rows) {
-        std::array<const QChar*, RepeatedFields.size()> newTexts{};
-        for (size_t i = 0; i < RepeatedFields.size(); ++i) {
-            QString& text = song[RepeatedFields[i]];
-            if (text.isEmpty()) continue;
-            const auto known = storeCopies.constFind(text.constData());
-            if (known == storeCopies.constEnd()) {
-                newTexts[i] = text.constData();
-            } else {
-                text = *known;
-            }
-        }
-        store.AppendSong(std::move(song));
-        const TWideSong& added = store.SongList.back();
-        for (size_t i = 0; i < RepeatedFields.size(); ++i) {
-            if (newTexts[i]) storeCopies.insert(newTexts[i], added[RepeatedFields[i]]);
-        }
-    }
-}
-
 PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks, qsizetype partBytes) {
     partBytes = std::max<qsizetype>(partBytes, 1);
     QByteArray pending;
@@ -272,7 +299,7 @@ PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineB
         }
         if (!reserved) ReserveRows(list, part, fileSize, prefault, threads);
         reserved = true;
-        CommitRows(store, part.rows);
+        store.AppendSongs(std::move(part.rows), part.seconds);
     });
 
     // A cut is looked for near the end of what was read, so that little is

@@ -48,7 +48,7 @@ int64_t MoveRowsOutside(TWideSongArray& rows, const RowRanges& ranges, TWideSong
         for (size_t row = begin; row < end;) {
             if (range < ranges.size() && row >= size_t(ranges[range].first)) {
                 const size_t stop = std::min(end, size_t(ranges[range].last) + 1);
-                for (; row < stop; ++row) seconds[part] += SecondsOfLengthText(rows[row][length]).value_or(0);
+                for (; row < stop; ++row) seconds[part] += SecondsOfLengthText(rows[row].View(length)).value_or(0);
                 if (row > size_t(ranges[range].last)) ++range;
                 continue;
             }

@@ -93,21 +93,21 @@ void AppendPaddedReduced(std::string& out, QStringView text) {
 
 void AppendSortBytes(std::string& out, const TWideSong& song, int field) {
     if (field == artist) {
-        AppendReduced(out, song[artist]);
+        AppendReduced(out, song.View(artist));
         out += FieldGap;
-        AppendReduced(out, song[title]);
+        AppendReduced(out, song.View(title));
     } else if (field == album) {
-        AppendReduced(out, song[album]);
+        AppendReduced(out, song.View(album));
         out += FieldGap;
-        AppendPaddedReduced(out, song[track]);
+        AppendPaddedReduced(out, song.View(track));
         out += FieldGap;
-        AppendReduced(out, song[artist]);
+        AppendReduced(out, song.View(artist));
         out += FieldGap;
-        AppendReduced(out, song[title]);
+        AppendReduced(out, song.View(title));
     } else if (field == length || field == track || field == year) {
-        AppendReducedNumber(out, song[field]);
+        AppendReducedNumber(out, song.View(field));
     } else {
-        AppendReduced(out, song[field]);
+        AppendReduced(out, song.View(field));
     }
 }
 

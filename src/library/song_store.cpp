@@ -26,41 +26,32 @@ void SongStore::AddFile(const QString& path, bool relative) {
 }
 
 void SongStore::AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative) {
-    TWideSong song;
-    song[artist] = info.Artist;
-    song[title] = info.Title;
-    ApplyNameFallback(song[artist], song[title]);
-    song[length] = LengthText(info.Seconds);
-    song[album] = info.Album;
-    song[track] = info.Track;
-    song[year] = info.Year;
-    song[genre] = info.Genre;
-    song[SongField::path] = relative && path.startsWith(programFolder_, Qt::CaseSensitive)
-                                ? path.mid(programFolder_.size())
-                                : path;
-    AppendSong(std::move(song));
+    QString artistText = info.Artist;
+    QString titleText = info.Title;
+    ApplyNameFallback(artistText, titleText);
+    const QString storedPath = relative && path.startsWith(programFolder_, Qt::CaseSensitive)
+                                   ? path.mid(programFolder_.size())
+                                   : path;
+    AppendSong(TWideSong({artistText, titleText, LengthText(info.Seconds), info.Album, info.Track, info.Year,
+                          info.Genre, storedPath}));
 }
 
 void SongStore::AppendSong(TWideSong song) {
     ChangingSongList();
-    // Rows of one album mostly follow each other: a text the row before holds
-    // is shared from there, without a look-up in the pool.
-    const TWideSong* previous = SongList.empty() ? nullptr : &SongList.back();
-    for (const SongField field : {artist, length, album, track, year, genre}) {
-        QString& text = song[field];
-        if (previous && text == (*previous)[field]) {
-            if (text.constData() != (*previous)[field].constData()) text = (*previous)[field];
-        } else {
-            text = sharedTexts_.Shared(text);
-        }
-    }
     SongList.push_back(std::move(song));
-    songListSeconds_ += SecondsOfLengthText(SongList.back()[length]).value_or(0);
+    songListSeconds_ += SecondsOfLengthText(SongList.back().View(length)).value_or(0);
+}
+
+void SongStore::AppendSongs(TWideSongArray&& songs, int64_t seconds) {
+    ChangingSongList();
+    SongList.insert(SongList.end(), std::make_move_iterator(songs.begin()), std::make_move_iterator(songs.end()));
+    songs.clear();
+    songListSeconds_ += seconds;
 }
 
 void SongStore::TruncateSongList(size_t rows) {
     ChangingSongList();
-    for (size_t row = rows; row < SongList.size(); ++row) songListSeconds_ -= SecondsOfLengthText(SongList[row][length]).value_or(0);
+    for (size_t row = rows; row < SongList.size(); ++row) songListSeconds_ -= SecondsOfLengthText(SongList[row].View(length)).value_or(0);
     if (rows < SongList.size()) SongList.resize(rows);
 }
 
@@ -96,7 +87,6 @@ void SongStore::Clear() {
     SearchMode = false;
     if (view_) view_->SetRowCount(0);
     EmptyInBackground(SongList);
-    EmptyInBackground(sharedTexts_);
     songListSeconds_ = 0;
     RefreshList();
 }
@@ -133,14 +123,12 @@ QString SongStore::CountText() const {
 void SongStore::CopySongListFrom(const SongStore& other) {
     ChangingSongList();
     SongList = other.SongList;
-    sharedTexts_ = other.sharedTexts_;
     songListSeconds_ = other.songListSeconds_;
 }
 
 void SongStore::SwapSongList(SongStore& other) {
     ChangingSongList();
     SongList.swap(other.SongList);
-    std::swap(sharedTexts_, other.sharedTexts_);
     std::swap(songListSeconds_, other.songListSeconds_);
 }
 

@@ -2,7 +2,6 @@
 
 #include "library/row_ranges.h"
 #include "library/song.h"
-#include "library/string_pool.h"
 
 #include <QList>
 #include <QString>
@@ -56,8 +55,10 @@ public:
     void AddFile(const QString& path, bool relative);
     // The row AddFile appends for values a reader delivered.
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
-    // Appends a finished row; repeated texts share one string.
+    // Appends a finished row.
     void AppendSong(TWideSong song);
+    // Appends rows whose play time is `seconds`, moving them.
+    void AppendSongs(TWideSongArray&& songs, int64_t seconds);
     // Drops the rows from `rows` on (a read that failed half-way).
     void TruncateSongList(size_t rows);
     // Appends every audio file of the folder tree (a folder dropped on the
@@ -85,10 +86,10 @@ public:
 
     // For work on a worker thread that builds a new SongList in a store of
     // its own (see library/store_job.h): makes this store's SongList a copy
-    // of `other`'s, whose rows share their texts, to append to ...
+    // of `other`'s to append to ...
     void CopySongListFrom(const SongStore& other);
-    // ... and, on the GUI thread, swaps SongList with its shared texts and
-    // its play time between the two stores in one step.
+    // ... and, on the GUI thread, swaps SongList and its play time between
+    // the two stores in one step.
     void SwapSongList(SongStore& other);
     // The existing file a stored path names: below the program folder first,
     // then below the folders of all loaded playlists, the last match winning;
@@ -116,7 +117,6 @@ private:
 
     SongStoreView* view_ = nullptr;
     QString programFolder_;
-    StringPool sharedTexts_;
     int64_t songListSeconds_ = 0;
     int64_t foundListSeconds_ = 0;
 };

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+QString SharedPart(const QString& whole, QStringView part) {
+    if (part.isEmpty()) return {};
+    QString::DataPointer& data = const_cast<QString&>(whole).data_ptr();
+    Q_ASSERT(data.d_ptr() && part.utf16() >= data.data() && part.utf16() + part.size() < data.data() + data.size + 1);
+    Q_ASSERT(part.utf16()[part.size()] == u'\0');
+    data.d_ptr()->ref();
+    return QString(QString::DataPointer(data.d_ptr(), const_cast<char16_t*>(part.utf16()), part.size()));
+}
+
 // Every text is followed by a NUL: Qt expects one behind the data of a
 // QString it did not get from raw data.
 TextBlock::TextBlock(qsizetype units) : block_(units + 1, Qt::Uninitialized) {
@@ -11,13 +20,12 @@ TextBlock::TextBlock(qsizetype units) : block_(units + 1, Qt::Uninitialized) {
 
 TextBlock::TextBlock(QString&& text) : block_(std::move(text)) { Q_ASSERT(block_.isDetached()); }
 
-QString TextBlock::Add(QStringView text) {
-    if (text.isEmpty()) return {};
-    Q_ASSERT(end_ - next_ >= text.size() + 1);
+QString TextBlock::AddPair(QStringView first, QStringView second) {
+    if (first.isEmpty() && second.isEmpty()) return {};
     char16_t* start = next_;
-    std::copy_n(text.utf16(), text.size(), start);
-    next_ += text.size() + 1;
-    return TextAt(start, text.size());
+    Append(first);
+    Append(second);
+    return TextAt(start, first.size() + 1 + second.size());
 }
 
 QString TextBlock::Share(QStringView inside) {
@@ -28,9 +36,14 @@ QString TextBlock::Share(QStringView inside) {
     return TextAt(data + offset, inside.size());
 }
 
+// Copies `text` and the NUL behind it.
+void TextBlock::Append(QStringView text) {
+    Q_ASSERT(end_ - next_ >= text.size() + 1);
+    next_ = std::copy_n(text.utf16(), text.size(), next_);
+    *next_++ = u'\0';
+}
+
 QString TextBlock::TextAt(char16_t* start, qsizetype size) {
     start[size] = u'\0';
-    QString::DataPointer& block = block_.data_ptr();
-    block.d_ptr()->ref();
-    return QString(QString::DataPointer(block.d_ptr(), start, size));
+    return SharedPart(block_, QStringView(start, size));
 }

@@ -3,26 +3,33 @@
 #include <QString>
 #include <QStringView>
 
+// The part of `whole` that `part` views, sharing its data; `part` must be
+// empty or followed by a NUL inside `whole`, which holds its own data.
+QString SharedPart(const QString& whole, QStringView part);
+
 // Many texts in one allocation. Each text handed out is a QString that holds
 // a reference to the block, so the block lives while any of them does and a
 // text that is changed detaches as any shared QString does. A million rows
 // then pay no heap block, with its header and rounding, per title and path.
 class TextBlock {
 public:
-    // `units`: the sum of the sizes of all texts to be added.
+    // `units`: room for the pairs to be added, each the sizes of its two
+    // texts and 2.
     explicit TextBlock(qsizetype units);
     // A block that is `text` itself, for texts that lie in it already; it
     // must be held nowhere else.
     explicit TextBlock(QString&& text);
 
-    // A text with the contents of `text`; the block must have room for it.
-    QString Add(QStringView text);
+    // One text: `first`, a NUL, `second` (null when both are empty); the
+    // block must have room for both.
+    QString AddPair(QStringView first, QStringView second);
     // The part of the block `inside` views, without a copy. The unit behind
     // it becomes NUL: it must belong to no text handed out.
     QString Share(QStringView inside);
 
 private:
     QString TextAt(char16_t* start, qsizetype size);
+    void Append(QStringView text);
 
     QString block_;
     char16_t* next_ = nullptr;

@@ -11,7 +11,7 @@ namespace {
 // How many rows ahead the texts of the chosen columns are fetched into the
 // cache: the rows' strings lie apart in memory, and waiting for them costs
 // more than the matching itself.
-constexpr size_t PrefetchDistance = 16;
+constexpr size_t PrefetchDistance = 32;
 
 template <class MakeMatcher>
 std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearchColumns columns, const SearchCancel* cancel,
@@ -26,7 +26,7 @@ std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearc
         for (size_t row = begin; row < end; ++row) {
             if (cancel && cancel->Requested()) return;
             if (row + PrefetchDistance < end) {
-                for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance][field].constData());
+                for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance].View(field).data());
             }
             if (matcher.Matches(songs[row])) found[part].push_back(static_cast<int>(row));
         }

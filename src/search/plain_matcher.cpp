@@ -59,7 +59,7 @@ bool PlainMatcher::Occurs(const Term& term, const TWideSong& song) {
     }
     // A term without line breaks lies inside one column's line.
     return std::any_of(fields_.begin(), fields_.end(),
-                       [&](SongField field) { return OccursInColumn(term, song[field]); });
+                       [&](SongField field) { return OccursInColumn(term, song.View(field)); });
 }
 
 bool PlainMatcher::OccursInColumn(const Term& term, QStringView value) const {

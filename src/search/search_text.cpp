@@ -4,8 +4,8 @@ void AssignSearchText(std::u16string& buffer, const TWideSong& song, TSearchColu
     buffer.assign(u"\r\n");
     for (int field = 0; field < SongFieldCount; ++field) {
         if (!columns.Contains(static_cast<SongField>(field))) continue;
-        const QString& value = song[field];
-        buffer.append(QStringView(value).utf16(), static_cast<size_t>(value.size()));
+        const QStringView value = song.View(field);
+        buffer.append(value.utf16(), static_cast<size_t>(value.size()));
         buffer.append(u"\r\n");
     }
 }

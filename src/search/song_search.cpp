@@ -38,7 +38,7 @@ FoundRows FindRows(const TWideSongArray& songs, const TSearchCriteria& criteria,
         for (size_t i = begin; i < end; ++i) {
             if (cancel && cancel->Requested()) return;
             found[i] = songs[rows[i]];
-            seconds[part] += SecondsOfLengthText(found[i][length]).value_or(0);
+            seconds[part] += SecondsOfLengthText(found[i].View(length)).value_or(0);
         }
     });
     return {std::move(found), std::accumulate(seconds.begin(), seconds.end(), int64_t(0)), budget && budget->WasSpent()};

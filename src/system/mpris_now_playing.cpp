@@ -21,9 +21,12 @@ TWideSong RowOfSong(const SongStore& store, const QString& real) {
     for (const TWideSong& row : shown) {
         if (row[SongField::path] == real) return row;
     }
+    QString artistText;
+    QString titleText = QFileInfo(real).fileName();
+    ApplyNameFallback(artistText, titleText);
     TWideSong named;
-    named[SongField::title] = QFileInfo(real).fileName();
-    ApplyNameFallback(named[SongField::artist], named[SongField::title]);
+    named.Set(SongField::artist, artistText);
+    named.Set(SongField::title, titleText);
     return named;
 }
 

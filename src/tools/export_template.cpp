@@ -72,7 +72,7 @@ QString TemplateLine(const TCompiledTemplate& tokens, const TWideSong& song) {
         switch (token.kind) {
             case TTemplateToken::Literal: line += token.text; break;
             case TTemplateToken::Number: line += NumberPlaceholder; break;
-            case TTemplateToken::Field: line += song[token.field]; break;
+            case TTemplateToken::Field: line += song.View(token.field); break;
             case TTemplateToken::FileName: line += PathNames::StoredFileName(song[path]); break;
             case TTemplateToken::Cell: line += CellPlaceholder; break;
         }

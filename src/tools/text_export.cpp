@@ -16,7 +16,7 @@ constexpr size_t MinimumLinesPerPart = 20'000;
 bool PassesFilter(const TExportSettings& settings, const QString& upperWord, const TWideSong& song) {
     for (int field = 0; field < SongFieldCount; ++field) {
         if (settings.filterColumns.Contains(static_cast<SongField>(field)) &&
-            SimpleUpperCase::IndexOf(song[field], upperWord, 0, false) >= 0) {
+            SimpleUpperCase::IndexOf(song.View(field), upperWord, 0, false) >= 0) {
             return true;
         }
     }

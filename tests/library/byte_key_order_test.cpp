@@ -56,8 +56,8 @@ TEST(SortSongs, ALongListSortsAsItsSortTextsAndRowNumbersDo) {
     const QStringList words = {"Abba", u"Ärzte"_qs, "aerzte", u"éclair"_qs, "Zaz", "3:05", "12", "$1F", u"Ωmega"_qs, ""};
     TWideSongArray rows(ManyRows);
     for (size_t row = 0; row < rows.size(); ++row) {
-        for (QString& field : rows[row]) field = words[random.bounded(static_cast<int>(words.size()))];
-        rows[row][path] = QString::number(row);
+        for (int field = 0; field < SongFieldCount; ++field) rows[row].Set(field, words[random.bounded(static_cast<int>(words.size()))]);
+        rows[row].Set(path, QString::number(row));
     }
     for (const SongField field : {artist, album, track}) {
         std::vector<QString> keys;

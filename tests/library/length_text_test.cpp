@@ -8,7 +8,7 @@ TWideSongArray SongsOfLengths(std::initializer_list<const char*> lengths) {
     TWideSongArray songs;
     for (const char* text : lengths) {
         TWideSong song;
-        song[length] = QString::fromUtf8(text);
+        song.Set(length, QString::fromUtf8(text));
         songs.push_back(song);
     }
     return songs;

@@ -18,6 +18,8 @@ TEST(ReadPlaylist, LinesOfLongTitlesAndPathsGiveTheRowsOfTheWholeText) {
         QStringLiteral("A|t|1:00|Al|1|2000|G|") + longText,
         QStringLiteral("|") + longText + QStringLiteral("||||||") + longText,
         QStringLiteral("B|short|2:00|Al|2|2001|G|q.mp3"),
+        QStringLiteral("C||3:00|Al|3|2002|G|"),
+        QStringLiteral("|||||||r.mp3"),
     };
     TempTree tree;
     using namespace TextEncoding;
@@ -40,7 +42,10 @@ TEST(ReadPlaylist, LinesOfLongTitlesAndPathsGiveTheRowsOfTheWholeText) {
                     EXPECT_EQ(QString::fromUtf16(song[path].utf16()), song[path]);
                     // A changed title leaves the path of its row alone.
                     const QString pathBefore = song[path];
-                    song[title].append(QStringLiteral("changed"));
+                    QString changedTitle = song[title];
+                    changedTitle.append(QStringLiteral("changed"));
+                    EXPECT_EQ(song[path], pathBefore);
+                    song.Set(title, changedTitle);
                     EXPECT_EQ(song[path], pathBefore);
                 }
             }

@@ -17,8 +17,8 @@ namespace {
 // A row whose path names it, so tests can read back the order.
 TWideSong Row(const QString& name, std::initializer_list<std::pair<SongField, QString>> fields) {
     TWideSong song;
-    song[path] = name;
-    for (const auto& [field, text] : fields) song[field] = text;
+    song.Set(path, name);
+    for (const auto& [field, text] : fields) song.Set(field, text);
     return song;
 }
 

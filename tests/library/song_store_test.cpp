@@ -20,8 +20,8 @@ namespace {
 
 TWideSong Row(const QString& artistText, const QString& lengthText = QStringLiteral("0:00")) {
     TWideSong song;
-    song[artist] = artistText;
-    song[length] = lengthText;
+    song.Set(artist, artistText);
+    song.Set(length, lengthText);
     return song;
 }
 

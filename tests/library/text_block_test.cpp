@@ -7,28 +7,34 @@
 namespace {
 
 TEST(TextBlock, TextsShareOneBlockAndBehaveAsOwnStrings) {
-    auto block = std::make_unique<TextBlock>(3 + 5 + 0 + 2 + 3);
-    QString first = block->Add(u"abc");
-    QString second = block->Add(u"hello");
-    const QString empty = block->Add(u"");
-    QString last = block->Add(u"xy");
+    auto block = std::make_unique<TextBlock>((3 + 5 + 2) + (0 + 0 + 2) + (2 + 0 + 2));
+    QString pair = block->AddPair(u"abc", u"hello");
+    const QString empty = block->AddPair(u"", u"");
+    QString last = block->AddPair(u"xy", u"");
     block.reset();  // the texts keep the block alive
+    QString first = SharedPart(pair, QStringView(pair).first(3));
+    QString second = SharedPart(pair, QStringView(pair).sliced(4));
 
+    EXPECT_EQ(pair, QStringView(u"abc\0hello", 9));
     EXPECT_EQ(first, u"abc");
     EXPECT_EQ(second, u"hello");
-    EXPECT_TRUE(empty.isEmpty());
-    EXPECT_EQ(last, u"xy");
+    EXPECT_TRUE(empty.isNull());
+    EXPECT_EQ(last, QStringView(u"xy\0", 3));
     // Qt reads a NUL behind the data of a string it owns.
     EXPECT_EQ(QString::fromUtf16(first.utf16()), u"abc");
+    EXPECT_EQ(QString::fromUtf16(second.utf16()), u"hello");
 
     // A change detaches or stays within the text; its neighbours keep theirs.
     first.append(u"defgh");
     second[0] = u'J';
     EXPECT_EQ(first, u"abcdefgh");
     EXPECT_EQ(second, u"Jello");
-    EXPECT_EQ(last, u"xy");
+    EXPECT_EQ(pair, QStringView(u"abc\0hello", 9));
+    EXPECT_EQ(last, QStringView(u"xy\0", 3));
 
     // The last holder of the block may grow in place over the dead texts.
+    last = SharedPart(last, QStringView(last).first(2));
+    pair = QString();
     first = QString();
     second = QString();
     last.append(u"z");

@@ -28,7 +28,7 @@ protected:
     }
     void AddRow(const QString& path) {
         TWideSong song;
-        song[SongField::path] = path;
+        song.Set(SongField::path, path);
         store.SongList.push_back(song);
     }
     QString Playing() const { return script.live ? script.live->File() : QString(); }
@@ -274,8 +274,8 @@ TEST_F(PlaybackControlTest, StatusClickAlternatesBetweenSongAndTheShownListsCoun
     // Through the store, which keeps the play time.
     for (const auto& [name, time] : {std::pair{"A - 1.mp3", "1:05"}, std::pair{"B - 2.mp3", "2:05"}}) {
         TWideSong song;
-        song[SongField::path] = tree.Write(QString::fromUtf8(name));
-        song[SongField::length] = QString::fromUtf8(time);
+        song.Set(SongField::path, tree.Write(QString::fromUtf8(name)));
+        song.Set(SongField::length, QString::fromUtf8(time));
         store.AppendSong(song);
     }
 
@@ -616,7 +616,7 @@ QByteArray TaggedMp3(const QByteArray& title, const QByteArray& artist, const QB
 TEST_F(PlaybackControlTest, EachDisplayModeBuildsItsTextFromTheFileReadAnew) {
     const QString file = tree.Write(QStringLiteral("song.mp3"), TaggedMp3("B", "A", {}, 3, 17));
     AddRow(file);
-    store.SongList[0][SongField::artist] = QStringLiteral("row artist");
+    store.SongList[0].Set(SongField::artist, QStringLiteral("row artist"));
     control.lvDblClick(0);
     struct Case {
         SongDisplayMode mode;

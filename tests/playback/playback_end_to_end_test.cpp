@@ -31,7 +31,7 @@ protected:
     }
     void AddRow(const QString& path) {
         TWideSong song;
-        song[SongField::path] = path;
+        song.Set(SongField::path, path);
         store.SongList.push_back(song);
     }
     // Waits until the nth song (1-based) has started.

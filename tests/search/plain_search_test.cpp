@@ -152,7 +152,7 @@ TEST(PlainSearch, ColumnWiseMatchingAgreesWithTheSearchTextDefinition) {
     for (int row = 0; row < 200; ++row) {
         TWideSong song;
         // Long enough values for the block-wise scan, and short ones.
-        for (QString& value : song) value = RandomText(random, row % 2 ? 24 : 5);
+        for (int field = 0; field < SongFieldCount; ++field) song.Set(field, RandomText(random, row % 2 ? 24 : 5));
         songs.push_back(song);
     }
     for (int round = 0; round < 3000; ++round) {

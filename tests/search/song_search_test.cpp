@@ -127,7 +127,7 @@ TEST_F(SongSearchTest, FoundRowsAreCopiesOfAllEightTexts) {
     Search(u"t"_s);
     ASSERT_EQ(store.FoundList.size(), 1u);
     EXPECT_EQ(store.FoundList[0], full);
-    store.SongList[0][title] = u"changed"_s;
+    store.SongList[0].Set(title, u"changed"_s);
     EXPECT_EQ(store.FoundList[0][title], u"t"_s);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/playlist_lines.h"
+#include "song_printer.h"
 #include "text/text_codecs.h"
 #include "text/text_encoding.h"
 

@@ -17,10 +17,10 @@ protected:
     QString AddRow(const QString& name, const QString& texts) {
         const QString file = tree.Write(name);
         TWideSong song;
-        song[SongField::artist] = texts + QStringLiteral(" artist");
-        song[SongField::title] = texts + QStringLiteral(" title");
-        song[SongField::album] = texts + QStringLiteral(" album");
-        song[SongField::path] = file;
+        song.Set(SongField::artist, texts + QStringLiteral(" artist"));
+        song.Set(SongField::title, texts + QStringLiteral(" title"));
+        song.Set(SongField::album, texts + QStringLiteral(" album"));
+        song.Set(SongField::path, file);
         store.SongList.push_back(song);
         return file;
     }
@@ -72,13 +72,13 @@ TEST_F(MprisNowPlayingTest, TheSongsRowIsFoundWhereverPlaybackTookIt) {
     const QString a = AddRow(QStringLiteral("Name - One.mp3"), QStringLiteral("A"));
     AddRow(QStringLiteral("b.mp3"), QStringLiteral("B"));
     // The current row, stored relative to the program folder.
-    store.SongList[0][SongField::path] = QStringLiteral("Name - One.mp3");
+    store.SongList[0].Set(SongField::path, QStringLiteral("Name - One.mp3"));
     control.lvDblClick(0);
     EXPECT_EQ(Told("xesam:title"), u"A title");
     EXPECT_EQ(Told("xesam:url"), QString::fromLatin1(QUrl::fromLocalFile(a).toEncoded()));
 
     // A song of the history while the current row is the one after it.
-    store.SongList[0][SongField::path] = a;
+    store.SongList[0].Set(SongField::path, a);
     control.weiterClick();
     control.zurueckClick();
     control.zurueckClick();

@@ -112,9 +112,9 @@ TEST(MprisService, TheSongAndWhatThePlayerDoesReachTheDesktop) {
     PlaybackControl& control = playback.control;
     for (const char* name : {"broken", "A", "B"}) {
         TWideSong song;
-        song[SongField::artist] = QString::fromLatin1(name) + QStringLiteral(" artist");
-        song[SongField::title] = QString::fromLatin1(name) + QStringLiteral(" title");
-        song[SongField::path] = playback.tree.Write(QString::fromLatin1(name) + QStringLiteral(".mp3"));
+        song.Set(SongField::artist, QString::fromLatin1(name) + QStringLiteral(" artist"));
+        song.Set(SongField::title, QString::fromLatin1(name) + QStringLiteral(" title"));
+        song.Set(SongField::path, playback.tree.Write(QString::fromLatin1(name) + QStringLiteral(".mp3")));
         store.SongList.push_back(song);
     }
     script.refused[store.SongList[0][SongField::path]] = QStringLiteral("broken");

@@ -42,7 +42,7 @@ protected:
 
     static TWideSong RowWithPath(const QString& pathText) {
         TWideSong song;
-        song[path] = pathText;
+        song.Set(path, pathText);
         return song;
     }
 

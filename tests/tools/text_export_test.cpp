@@ -15,9 +15,9 @@ namespace {
 
 TWideSong Song(const QString& artistText, const QString& titleText, const QString& pathText = {}) {
     TWideSong song;
-    song[artist] = artistText;
-    song[title] = titleText;
-    song[path] = pathText;
+    song.Set(artist, artistText);
+    song.Set(title, titleText);
+    song.Set(path, pathText);
     return song;
 }
 
@@ -268,7 +268,7 @@ TEST(ExportLines, ALongPlaylistKeepsItsOrderOnEveryPartCount) {
         songs.push_back({name, {}, {}, {}, {}, {}, {}, {}});
         if (i % 3 == 0) expected << name;
     }
-    for (int i = 0; i < 70'000; i += 3) songs[i][genre] = QStringLiteral("keep");
+    for (int i = 0; i < 70'000; i += 3) songs[i].Set(genre, QStringLiteral("keep"));
     TExportSettings settings;
     settings.formstr = QStringLiteral("%artist%");
     settings.sortList = false;

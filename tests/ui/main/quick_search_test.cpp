@@ -193,7 +193,7 @@ TEST_F(QuickSearchTest, TheStatusPopupSearchesWithTheSongThePlayerHolds) {
     EXPECT_TRUE(StatusPopup()->isVisible());
     StatusPopup()->hide();
 
-    program->Store().SongList[row][length] = u"0:01"_s;
+    program->Store().SongList[row].Set(length, u"0:01"_s);
     AddRows({{.artist = u"Other"_s, .title = u"Same Length"_s, .length = u"1:02:05"_s}});
     const int currentIndex = program->Store().CurrentIndex;
     Item("akp7")->trigger();

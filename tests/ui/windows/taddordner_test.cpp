@@ -68,7 +68,7 @@ public:
     }
     void Hold(const QString& relative) {
         TWideSong song;
-        song[path] = tree.Abs(QStringLiteral("music/") + relative);
+        song.Set(path, tree.Abs(QStringLiteral("music/") + relative));
         store.SongList.push_back(song);
     }
 

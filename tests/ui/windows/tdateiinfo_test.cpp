@@ -54,8 +54,8 @@ protected:
     void Click(const char* name) { window->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
     void AddRow(const QString& path) {
         TWideSong song;
-        song[title] = u"t"_s;
-        song[::path] = path;
+        song.Set(title, u"t"_s);
+        song.Set(::path, path);
         store.AppendSong(song);
         store.RefreshList();
     }

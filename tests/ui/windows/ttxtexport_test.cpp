@@ -31,10 +31,10 @@ namespace {
 
 TWideSong Row(const QString& artistText, const QString& titleText, const QString& pathText = QStringLiteral("/m/x.mp3")) {
     TWideSong song;
-    song[artist] = artistText;
-    song[title] = titleText;
-    song[length] = QStringLiteral("3:05");
-    song[path] = pathText;
+    song.Set(artist, artistText);
+    song.Set(title, titleText);
+    song.Set(length, QStringLiteral("3:05"));
+    song.Set(path, pathText);
     return song;
 }
 
