@@ -53,10 +53,16 @@ public:
     // `text` must stay unchanged until PoolIds.
     uint32_t LocalId(QStringView text) {
         if (text.isEmpty()) return 0;
+        // A run of rows mostly repeats the row before: no hashing then.
+        if (text == previous_) return previousId_;
         const auto found = ids_.constFind(text);
-        if (found != ids_.constEnd()) return *found;
+        if (found != ids_.constEnd()) {
+            Remember(text, *found);
+            return *found;
+        }
         distinct_.push_back(text);
         ids_.insert(text, uint32_t(distinct_.size()));
+        Remember(text, uint32_t(distinct_.size()));
         return uint32_t(distinct_.size());
     }
     const std::vector<QStringView>& Distinct() const { return distinct_; }
@@ -68,8 +74,15 @@ public:
     }
 
 private:
+    void Remember(QStringView text, uint32_t id) {
+        previous_ = text;
+        previousId_ = id;
+    }
+
     QHash<QStringView, uint32_t> ids_;
     std::vector<QStringView> distinct_;
+    QStringView previous_;  // the last text asked for, never empty once set
+    uint32_t previousId_ = 0;
 };
 
 // A line cut into fields, before its row is made.

@@ -4,6 +4,9 @@
 #include "text/text_encoding.h"
 #include "text/utf7.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 using TextEncoding::Ansi;
@@ -68,6 +71,13 @@ void AppendUtf32(QByteArray& out, QStringView text, bool bigEndian) {
     }
 }
 
+// How many bytes come before the first whose top bit `topBits` (the eight
+// bytes' top bits, at least one set) has.
+int AsciiBytesBefore(quint64 topBits) {
+    if constexpr (std::endian::native == std::endian::little) return std::countr_zero(topBits) / 8;
+    return std::countl_zero(topBits) / 8;
+}
+
 // The decoder of the program's own UTF-8: a lead byte with bit 5 set starts
 // three bytes, any other byte with the top bit set two; each sequence is one
 // UTF-16 unit (its bits cut to 16).
@@ -80,6 +90,24 @@ TextCodecs::DecodeResult AppendUtf8Decoded(QString& text, QByteArrayView body) {
     const qsizetype size = body.size();
     qsizetype i = 0;
     while (i < size) {
+        // Most of a playlist is ASCII: sixteen bytes are widened at a time
+        // and kept up to the first that is not (the room is there: the text
+        // never has more units than the bytes). Copies first, so the
+        // compiler knows the stores cannot change the bytes.
+        while (size - i >= 16) {
+            unsigned char sixteen[16];
+            quint64 halves[2];
+            std::memcpy(sixteen, bytes + i, sizeof sixteen);
+            std::memcpy(halves, bytes + i, sizeof halves);
+            for (int k = 0; k < 16; ++k) out[k] = sixteen[k];
+            const quint64 first = halves[0] & 0x8080808080808080u;
+            const quint64 second = halves[1] & 0x8080808080808080u;
+            const int ascii = first ? AsciiBytesBefore(first) : second ? 8 + AsciiBytesBefore(second) : 16;
+            out += ascii;
+            i += ascii;
+            if (ascii < 16) break;
+        }
+        if (i == size) break;
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
             *out++ = lead;
