@@ -27,10 +27,8 @@ inline constexpr int SongFieldCount = 8;
 // pool of its own.
 inline constexpr std::array<SongField, 6> RepeatedFields = {artist, length, album, track, year, genre};
 // The index of a field in RepeatedFields; -1 for title and path.
-constexpr int RepeatedSlotOf(int field) {
-    constexpr std::array<int, SongFieldCount> slots = {0, -1, 1, 2, 3, 4, 5, -1};
-    return slots[field];
-}
+inline constexpr std::array<int, SongFieldCount> RepeatedSlots = {0, -1, 1, 2, 3, 4, 5, -1};
+constexpr int RepeatedSlotOf(int field) { return RepeatedSlots[field]; }
 
 // The pools of RepeatedFields, by slot. They are the process's, not a
 // store's: rows are values that move between the playlist, the search
@@ -76,6 +74,8 @@ public:
         return field == title ? both.first(titleSize_) : both.sliced(titleSize_ + 1);
     }
     void Set(int field, const QString& text);
+    // The pool id of a repeated field, by its slot; equal ids are equal texts.
+    uint32_t RepeatedId(int slot) const { return ids_[slot]; }
 
     friend bool operator==(const TWideSong& a, const TWideSong& b) {
         return a.ids_ == b.ids_ && a.View(title) == b.View(title) && a.View(path) == b.View(path);

@@ -3,6 +3,7 @@
 #include "base/parallel_parts.h"
 #include "search/plain_matcher.h"
 #include "search/regex_matcher.h"
+#include "search/search_text.h"
 
 #include <algorithm>
 
@@ -16,18 +17,13 @@ constexpr size_t PrefetchDistance = 32;
 template <class MakeMatcher>
 std::vector<int> RowsMatchedBy(const TWideSongArray& songs, size_t parts, TSearchColumns columns, const SearchCancel* cancel,
                                const MakeMatcher& makeMatcher) {
-    std::vector<SongField> fields;
-    for (int field = 0; field < SongFieldCount; ++field) {
-        if (columns.Contains(static_cast<SongField>(field))) fields.push_back(static_cast<SongField>(field));
-    }
     std::vector<std::vector<int>> found(parts);
     ParallelFor(parts, songs.size(), [&](size_t part, size_t begin, size_t end) {
         auto matcher = makeMatcher();
+        ColumnTexts ahead(columns);
         for (size_t row = begin; row < end; ++row) {
             if (cancel && cancel->Requested()) return;
-            if (row + PrefetchDistance < end) {
-                for (const SongField field : fields) __builtin_prefetch(songs[row + PrefetchDistance].View(field).data());
-            }
+            if (row + PrefetchDistance < end) ahead.Prefetch(songs[row + PrefetchDistance]);
             if (matcher.Matches(songs[row])) found[part].push_back(static_cast<int>(row));
         }
     });

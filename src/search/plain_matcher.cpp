@@ -1,6 +1,5 @@
 #include "search/plain_matcher.h"
 
-#include "search/search_text.h"
 #include "text/simple_upper_case.h"
 #include "text/wide_text.h"
 
@@ -20,7 +19,7 @@ bool EndsLine(QStringView value, qsizetype end) {
 }  // namespace
 
 PlainMatcher::PlainMatcher(const TSearchCriteria& criteria, const QString& searchText)
-    : columns_(criteria.columns),
+    : columnTexts_(criteria.columns),
       relation_(criteria.relation),
       caseSensitive_(criteria.caseSensitive),
       inverse_(criteria.inverse) {
@@ -34,14 +33,14 @@ PlainMatcher::PlainMatcher(const TSearchCriteria& criteria, const QString& searc
                           .isEmpty = withBreaks.isEmpty(),
                           .coreFinder = TermFinder(core, caseSensitive_),
                           .withBreaksFinder = TermFinder(withBreaks, caseSensitive_)});
-    }
-    for (int field = 0; field < SongFieldCount; ++field) {
-        if (columns_.Contains(static_cast<SongField>(field))) fields_.push_back(static_cast<SongField>(field));
+        // Id 0 is the empty text.
+        terms_.back().foundInSeen.fill(OccursInColumn(terms_.back(), {}));
     }
 }
 
 bool PlainMatcher::Matches(const TWideSong& song) {
-    const auto occurs = [&](const Term& term) { return Occurs(term, song); };
+    const std::span<const QStringView> texts = columnTexts_.Of(song);
+    const auto occurs = [&](Term& term) { return Occurs(term, texts); };
     bool found = false;
     switch (relation_) {
         case wrWholeTerm:
@@ -51,15 +50,27 @@ bool PlainMatcher::Matches(const TWideSong& song) {
     return found != inverse_;
 }
 
-bool PlainMatcher::Occurs(const Term& term, const TWideSong& song) {
+bool PlainMatcher::Occurs(Term& term, std::span<const QStringView> texts) {
     if (term.isEmpty) return false;
     if (term.spansColumns) {
-        AssignSearchText(rowText_, song, columns_);
+        AssignSearchText(rowText_, texts);
         return term.withBreaksFinder.In(rowText_) >= 0;
     }
     // A term without line breaks lies inside one column's line.
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [&](SongField field) { return OccursInColumn(term, song.View(field)); });
+    for (size_t column = 0; column < texts.size(); ++column) {
+        if (OccursInChosenColumn(term, column, texts[column])) return true;
+    }
+    return false;
+}
+
+bool PlainMatcher::OccursInChosenColumn(Term& term, size_t column, QStringView value) const {
+    if (!columnTexts_.IsRepeated(column)) return OccursInColumn(term, value);
+    const uint32_t id = columnTexts_.Id(column);
+    if (id != term.seenIds[column]) {
+        term.seenIds[column] = id;
+        term.foundInSeen[column] = OccursInColumn(term, value);
+    }
+    return term.foundInSeen[column];
 }
 
 bool PlainMatcher::OccursInColumn(const Term& term, QStringView value) const {

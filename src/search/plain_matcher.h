@@ -2,10 +2,14 @@
 
 #include "library/song.h"
 #include "search/search_criteria.h"
+#include "search/search_text.h"
 #include "search/term_finder.h"
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,14 +34,19 @@ private:
         bool isEmpty;
         TermFinder coreFinder;
         TermFinder withBreaksFinder;
+        // By chosen column: the id of the repeated field's text the term was
+        // last looked for in, and whether it was found there. Neighbouring
+        // rows mostly share these texts, so the answer is mostly known.
+        std::array<uint32_t, SongFieldCount> seenIds{};
+        std::array<bool, SongFieldCount> foundInSeen{};
     };
 
-    bool Occurs(const Term& term, const TWideSong& song);
+    bool Occurs(Term& term, std::span<const QStringView> texts);
+    bool OccursInChosenColumn(Term& term, size_t column, QStringView value) const;
     bool OccursInColumn(const Term& term, QStringView value) const;
 
     std::vector<Term> terms_;
-    std::vector<SongField> fields_;
-    TSearchColumns columns_;
+    ColumnTexts columnTexts_;
     TWordRelation relation_;
     bool caseSensitive_;
     bool inverse_;

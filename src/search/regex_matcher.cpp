@@ -2,7 +2,6 @@
 
 #include "search/regex_line_anchors.h"
 #include "search/regex_tables.h"
-#include "search/search_text.h"
 
 #include <algorithm>
 
@@ -65,7 +64,7 @@ SearchRegex::SearchRegex(const TSearchCriteria& criteria, const QString& searchT
 SearchRegex::~SearchRegex() { pcre2_code_free_16(code_); }
 
 RegexMatcher::RegexMatcher(const SearchRegex& regex, TSearchColumns columns, bool inverse, SearchBudget* budget)
-    : regex_(regex), columns_(columns), inverse_(inverse), budget_(budget), unitsSinceClock_(UnitsBetweenClockReadings) {
+    : regex_(regex), columnTexts_(columns), inverse_(inverse), budget_(budget), unitsSinceClock_(UnitsBetweenClockReadings) {
     if (!regex_.Compiled()) return;
     matchData_ = pcre2_match_data_create_16(1, nullptr);
     context_ = pcre2_match_context_create_16(nullptr);
@@ -106,7 +105,7 @@ void RegexMatcher::SetLimitsFor(size_t units) {
 
 bool RegexMatcher::Found(const TWideSong& song) {
     if (matchData_ == nullptr || context_ == nullptr) return false;
-    AssignSearchText(rowText_, song, columns_);
+    AssignSearchText(rowText_, columnTexts_.Of(song));
     SetLimitsFor(rowText_.size());
     const int result = pcre2_match_16(regex_.Code(), reinterpret_cast<PCRE2_SPTR16>(rowText_.data()), rowText_.size(), 0, 0,
                                       matchData_, context_);

@@ -3,6 +3,7 @@
 #include "library/song.h"
 #include "search/search_budget.h"
 #include "search/search_criteria.h"
+#include "search/search_text.h"
 
 #include <QString>
 
@@ -65,7 +66,7 @@ private:
     void SetLimitsFor(size_t units);
 
     const SearchRegex& regex_;
-    TSearchColumns columns_;
+    ColumnTexts columnTexts_;
     bool inverse_;
     SearchBudget* budget_;
     pcre2_match_data_16* matchData_ = nullptr;

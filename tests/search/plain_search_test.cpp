@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +148,20 @@ QString RandomText(QRandomGenerator& random, int maxLength) {
     return text;
 }
 
+// Any columns, options and word relation.
+TSearchCriteria RandomCriteria(QRandomGenerator& random) {
+    TSearchCriteria criteria;
+    const int bits = random.bounded(1 << 11);
+    TSearchColumns columns;
+    for (int field = 0; field < SongFieldCount; ++field) columns.Include(static_cast<SongField>(field), bits & (1 << field));
+    criteria.columns = columns;
+    criteria.caseSensitive = bits & 256;
+    criteria.exact = bits & 512;
+    criteria.inverse = bits & 1024;
+    criteria.relation = static_cast<TWordRelation>(random.bounded(3));
+    return criteria;
+}
+
 TEST(PlainSearch, ColumnWiseMatchingAgreesWithTheSearchTextDefinition) {
     QRandomGenerator random(20240611);
     TWideSongArray songs;
@@ -156,18 +172,68 @@ TEST(PlainSearch, ColumnWiseMatchingAgreesWithTheSearchTextDefinition) {
         songs.push_back(song);
     }
     for (int round = 0; round < 3000; ++round) {
-        TSearchCriteria criteria;
-        const int bits = random.bounded(1 << 11);
-        TSearchColumns columns;
-        for (int field = 0; field < SongFieldCount; ++field) columns.Include(static_cast<SongField>(field), bits & (1 << field));
-        criteria.columns = columns;
-        criteria.caseSensitive = bits & 256;
-        criteria.exact = bits & 512;
-        criteria.inverse = bits & 1024;
-        criteria.relation = static_cast<TWordRelation>(random.bounded(3));
+        const TSearchCriteria criteria = RandomCriteria(random);
         const QString text = RandomText(random, 4);
         ASSERT_EQ(MatchingRows(songs, criteria, text, 1), RowsByDefinition(songs, criteria, text))
             << "round " << round << " text " << text.toStdString();
+    }
+}
+
+// Rows in runs that share their repeated fields, as the rows of one album
+// do, so a matcher meets the same pooled text again and again and then a
+// new one; title and path differ in every row.
+TWideSongArray RowsInRuns(QRandomGenerator& random, const QString& alphabet) {
+    const auto text = [&](int maxLength) {
+        QString value;
+        const int length = random.bounded(maxLength + 1);
+        for (int i = 0; i < length; ++i) value += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+        return value;
+    };
+    std::array<QString, 4> shared;
+    for (QString& value : shared) value = text(6);
+    TWideSongArray songs;
+    TWideSong song;
+    for (int row = 0; row < 300; ++row) {
+        if (random.bounded(4) == 0) {
+            for (const SongField field : RepeatedFields) {
+                song.Set(field, shared[random.bounded(static_cast<int>(shared.size()))]);
+            }
+        }
+        song.Set(title, text(6));
+        song.Set(path, text(6));
+        songs.push_back(song);
+    }
+    return songs;
+}
+
+TEST(PlainSearch, RowsSharingTheirRepeatedFieldsAgreeWithTheSearchTextDefinition) {
+    QRandomGenerator random(20261222);
+    const TWideSongArray songs = RowsInRuns(random, u"aAbB \r\näß"_s);
+    for (int round = 0; round < 1000; ++round) {
+        const TSearchCriteria criteria = RandomCriteria(random);
+        QString text;
+        for (int i = random.bounded(1, 4); i > 0; --i) text += u"aAbB ä"_s[random.bounded(6)];
+        const std::vector<int> expected = RowsByDefinition(songs, criteria, text);
+        for (const size_t parts : {1, 3}) {
+            ASSERT_EQ(MatchingRows(songs, criteria, text, parts), expected)
+                << "round " << round << " parts " << parts << " text " << text.toStdString();
+        }
+    }
+}
+
+TEST(RegexSearch, RowsSharingTheirRepeatedFieldsMatchAsAPlainSearchOfTheSameLetters) {
+    // Letters and blanks are themselves in an expression, and the letter case
+    // of A to Z is ignored as by a plain search.
+    QRandomGenerator random(20261223);
+    const TWideSongArray songs = RowsInRuns(random, u"aAbB "_s);
+    for (int round = 0; round < 300; ++round) {
+        TSearchCriteria criteria = RandomCriteria(random);
+        criteria.relation = wrWholeTerm;
+        QString text;
+        for (int i = random.bounded(1, 4); i > 0; --i) text += u"aAbB "_s[random.bounded(5)];
+        const std::vector<int> expected = MatchingRows(songs, criteria, text, 1);
+        criteria.regex = true;
+        ASSERT_EQ(MatchingRows(songs, criteria, text, 1), expected) << "round " << round << " text " << text.toStdString();
     }
 }
 
