@@ -135,8 +135,21 @@ int DecimalDigits(size_t number) {
     return digits;
 }
 
-// `progress` counts the keys built, in steps of a few thousand rows.
-std::vector<uint32_t> KeyOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
+}  // namespace
+
+QString SortText(const TWideSong& song, int field) {
+    std::string bytes;
+    AppendSortBytes(bytes, song, field);
+    return CodePage::ToUnicode(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void SortSongs(TWideSongArray& songs, int field, bool descending) {
+    ApplySongOrder(songs, SongOrder(songs, field, descending));
+}
+
+std::vector<uint32_t> SongOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
+    // Counted in steps of a few thousand rows, as their keys are built.
+    if (progress) progress->SetTotal(int64_t(songs.size()));
     const size_t count = songs.size();
     const int numberWidth = DecimalDigits(count);
     const std::array<unsigned char, 256>& ranks = UnitRanks();
@@ -153,23 +166,6 @@ std::vector<uint32_t> KeyOrder(const TWideSongArray& songs, int field, bool desc
     });
     if (descending) std::reverse(order.begin(), order.end());
     return order;
-}
-
-}  // namespace
-
-QString SortText(const TWideSong& song, int field) {
-    std::string bytes;
-    AppendSortBytes(bytes, song, field);
-    return CodePage::ToUnicode(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-void SortSongs(TWideSongArray& songs, int field, bool descending) {
-    ApplySongOrder(songs, SongOrder(songs, field, descending));
-}
-
-std::vector<uint32_t> SongOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
-    if (progress) progress->SetTotal(int64_t(songs.size()));
-    return KeyOrder(songs, field, descending, progress);
 }
 
 // Following each cycle of the permutation moves every row once; the rows to
