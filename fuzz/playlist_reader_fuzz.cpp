@@ -5,7 +5,6 @@
 #include "library/playlist_reader.h"
 #include "library/song_store.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -27,11 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                    encoding) == TextCodecs::DecodeResult::InvalidUtf7;
     const ForcedParallelParts twoParts(2);
     for (const PlaylistLineBreaks breaks : {PlaylistLineBreaks::MenuRule, PlaylistLineBreaks::DroppedRule}) {
-        QBuffer buffer;
-        buffer.setData(file);
-        buffer.open(QIODevice::ReadOnly);
+        ByteArrayReader bytes(file);
         SongStore store;
-        const PlaylistReadResult result = AppendPlaylistRows(store, buffer, breaks, partBytes);
+        const PlaylistReadResult result = AppendPlaylistRows(store, bytes, breaks, nullptr, partBytes);
         const TWideSongArray expected = PlaylistRowsOfWholeText(file, breaks);
         if (result != (invalid ? PlaylistReadResult::InvalidUtf7 : PlaylistReadResult::Ok)) __builtin_trap();
         if (store.SongList != expected) __builtin_trap();

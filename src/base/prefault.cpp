@@ -6,6 +6,19 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+void AdviseHugePages(void* begin, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + HugePage - 1) / HugePage * HugePage;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) / HugePage * HugePage;
+    // Without transparent huge pages the advice is refused; pages then come one by one.
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
+
 ParallelPrefault::~ParallelPrefault() {
     for (std::thread& helper : helpers_) helper.join();
 }

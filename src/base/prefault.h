@@ -4,6 +4,10 @@
 #include <thread>
 #include <vector>
 
+// Asks for huge pages for the whole 2 MiB pages inside a fresh allocation,
+// so filling it faults once for each of them instead of once per page.
+void AdviseHugePages(void* begin, size_t bytes);
+
 // Makes the pages of a fresh allocation present on several threads at once,
 // so the thread that fills it does not stop at every page to have it
 // cleared. Waits for the helpers when destroyed; the memory must stay

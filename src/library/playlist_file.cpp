@@ -1,7 +1,6 @@
 #include "library/playlist_file.h"
 
 #include "library/playlist_reader.h"
-#include "library/progress_device.h"
 #include "library/song_store.h"
 #include "library/store_job.h"
 #include "output/picture_output.h"
@@ -15,20 +14,12 @@
 
 namespace {
 
-// The reader's rows, with the bytes it reads counted in `progress`; a
-// cancel asked meanwhile stops the read as a failing read would.
-PlaylistReadResult AppendCountedRows(SongStore& store, QIODevice& file, PlaylistLineBreaks breaks, JobProgress* progress) {
-    if (!progress) return AppendPlaylistRows(store, file, breaks);
-    ProgressDevice counted(file, *progress);
-    return AppendPlaylistRows(store, counted, breaks);
-}
-
 bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error, JobProgress* progress) {
     RegularFile file(fileName);
     // The rows hold the text at two bytes a character: at least half the
     // file's bytes, even of a file with four bytes a character.
     if (!file.OpenToHold(0.5, error)) return false;
-    switch (AppendCountedRows(store, file, breaks, progress)) {
+    switch (AppendPlaylistRows(store, file, breaks, progress)) {
     case PlaylistReadResult::Ok:
         store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
         return true;

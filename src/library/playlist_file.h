@@ -25,7 +25,7 @@ QString PlaylistFileName(const QString& chosenName);
 bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress = nullptr);
 
-// Appends the songs of a playlist file to SongList, through AppendSong, and
+// Appends the songs of a playlist file to SongList, and
 // the file's folder to FileSources (also when no line had eight fields). Lines
 // end at every CR, and the character after a CR is skipped. Does not refresh
 // the view. On failure nothing is added and `error` names the file.

@@ -5,6 +5,7 @@
 #include "library/playlist_parts.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
+#include "library/store_job.h"
 #include "library/text_block.h"
 #include "text/text_codecs.h"
 #include "text/text_encoding.h"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -31,18 +33,32 @@ namespace {
 
 using TextCodecs::DecodeResult;
 
-// One thread commits the rows of every part: more than eight decoding keep
-// it no busier, and each holds its parts in memory meanwhile.
-constexpr size_t MaximumDecodingParts = 8;
+// Each decoding thread reads its own parts, and one commits the rows of
+// all: past twelve that one is the bottleneck, and each decoder holds its
+// parts in memory meanwhile.
+constexpr size_t MaximumDecodingParts = 12;
 
 struct Part {
-    QByteArray bytes;
-    qsizetype byteCount = 0;
+    qint64 offset = 0;  // in the file
+    qint64 byteCount = 0;
     TWideSongArray rows;
     int64_t seconds = 0;  // the play time of the rows
     DecodeResult result = DecodeResult::Ok;
+    bool readFailed = false;
     bool decoded = false;
     bool outOfMemory = false;  // on a helper thread; thrown again where it is committed
+};
+
+// The bytes of a file the reader reads, with its progress: a cancel asked
+// there fails every read from then on.
+struct PlaylistSource {
+    OffsetReader& reader;
+    JobProgress* progress;
+
+    qint64 ReadAt(char* data, qint64 count, qint64 offset) const {
+        if (progress && progress->CancelRequested()) return -1;
+        return reader.ReadAt(data, count, offset);
+    }
 };
 
 // The distinct texts of one repeated field within a part (the rows of one
@@ -121,10 +137,18 @@ void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
     }
 }
 
-void DecodePart(Part& part, int encoding, PlaylistLineBreaks breaks, QString& text) {
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, QString& text) {
+    QByteArray bytes(part.byteCount, Qt::Uninitialized);
+    const qint64 read = source.ReadAt(bytes.data(), bytes.size(), part.offset);
+    if (read < 0) {
+        part.readFailed = true;
+        return;
+    }
+    // A file cut short meanwhile ends where its bytes end.
+    bytes.truncate(read);
     text.resize(0);
-    part.result = TextCodecs::AppendDecoded(text, part.bytes, encoding);
-    part.bytes = QByteArray();
+    part.result = TextCodecs::AppendDecoded(text, bytes, encoding);
+    bytes = QByteArray();
     if (part.result != DecodeResult::Ok) return;
     // Room for lines of 64 units spares most of the growth; counting the
     // line breaks first would take another pass over the text.
@@ -167,13 +191,13 @@ void DecodePart(Part& part, int encoding, PlaylistLineBreaks breaks, QString& te
     for (const LineFields& line : lines) part.rows.push_back(rowOf(line, block.AddPair(line.titleText, line.pathText)));
 }
 
-// Decodes parts on helper threads and hands each to `commit`, in the order
-// they came in, on the thread that submits them. Without helpers, Submit
-// does both at once.
+// Reads and decodes parts on helper threads and hands each to `commit`, in
+// the order they came in, on the thread that submits them. Without helpers,
+// Submit does all at once.
 class PartPipeline {
 public:
-    PartPipeline(int threads, int encoding, PlaylistLineBreaks breaks, std::function<void(Part&)> commit)
-        : encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
+    PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, std::function<void(Part&)> commit)
+        : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
     }
 
@@ -187,12 +211,12 @@ public:
     }
 
     // Commits the oldest parts while too many are on their way.
-    void Submit(QByteArray bytes) {
+    void Submit(qint64 offset, qint64 byteCount) {
         auto part = std::make_unique<Part>();
-        part->byteCount = bytes.size();
-        part->bytes = std::move(bytes);
+        part->offset = offset;
+        part->byteCount = byteCount;
         if (threads_.empty()) {
-            DecodePart(*part, encoding_, breaks_, text_);
+            DecodePart(*part, source_, encoding_, breaks_, text_);
             commit_(*part);
             return;
         }
@@ -232,7 +256,7 @@ private:
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, encoding_, breaks_, text);
+                DecodePart(*part, source_, encoding_, breaks_, text);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }
@@ -244,6 +268,7 @@ private:
         }
     }
 
+    const PlaylistSource source_;
     const int encoding_;
     const PlaylistLineBreaks breaks_;
     const std::function<void(Part&)> commit_;
@@ -258,37 +283,68 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// Appends up to `count` bytes from the device; false on a read error.
-bool ReadMore(QIODevice& device, QByteArray& pending, qsizetype count, bool& atEnd) {
-    const qsizetype start = pending.size();
-    pending.resize(start + count);
-    const qint64 read = device.read(pending.data() + start, count);
-    if (read < 0) return false;
-    pending.resize(start + read);
-    atEnd = read == 0 || device.atEnd();
-    return true;
+// The end of the part that starts at `start`: the first cut (see
+// NextPartStart) at least `partBytes` on, or the end of the file. The bytes
+// are looked at through a small window that slides on, so a long line is
+// read once here and once by its decoder, and is never held twice.
+std::optional<qint64> PartEnd(const PlaylistSource& source, qint64 bodyStart, qint64 start, qint64 fileSize,
+                              qsizetype partBytes, int encoding, PlaylistLineBreaks breaks) {
+    const qint64 from = start + partBytes;
+    // UTF-7 is never cut.
+    if (from >= fileSize || encoding == TextEncoding::Utf7) return fileSize;
+    // The window starts a unit of any width before `from`, on a unit
+    // boundary of the body, so the unit before a break lies in it.
+    constexpr qint64 UnitAlign = 4;
+    qint64 windowStart = bodyStart + std::max<qint64>(0, from - bodyStart - UnitAlign) / UnitAlign * UnitAlign;
+    qsizetype searchFrom = qsizetype(from - windowStart);
+    QByteArray window;
+    qsizetype readBytes = qsizetype(1) << 14;
+    for (;;) {
+        const qsizetype kept = window.size();
+        const qint64 wanted = std::min<qint64>(readBytes, fileSize - (windowStart + kept));
+        window.resize(kept + wanted);
+        const qint64 read = source.ReadAt(window.data() + kept, wanted, windowStart + kept);
+        if (read < 0) return std::nullopt;
+        window.truncate(kept + read);
+        const qsizetype cut = NextPartStart(window, searchFrom, encoding, breaks);
+        if (cut >= 0) return windowStart + cut;
+        if (read < wanted || windowStart + window.size() >= fileSize) return fileSize;
+        // A break may lie across the window's end: its last units stay and
+        // are searched again. Long lines are read in growing steps.
+        constexpr qsizetype Overlap = 16;
+        const qsizetype dropped = (window.size() - Overlap) / UnitAlign * UnitAlign;
+        window.remove(0, dropped);
+        windowStart += dropped;
+        searchFrom = UnitAlign;
+        readBytes = std::min<qsizetype>(readBytes * 2, PlaylistPartBytes);
+    }
 }
 
 // Room for the rows still to come, judged from the first part's share of
 // the file; the list still grows by half at least, so many small loads stay
-// cheap. The new room is made present by helpers while the parts decode.
-void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize, ParallelPrefault& prefault, int threads) {
+// cheap. The new room takes huge pages where it can: a page fault costs
+// about as much as filling the page with rows.
+void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize) {
     if (first.byteCount <= 0 || fileSize <= first.byteCount) return;
     const double expected = double(first.rows.size()) * double(fileSize) / double(first.byteCount) * 1.02;
     const size_t needed = list.size() + static_cast<size_t>(expected) + 16;
     if (needed <= list.capacity()) return;
     list.reserve(std::max(needed, list.capacity() + list.capacity() / 2));
-    prefault.Start(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong), threads);
+    AdviseHugePages(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong));
 }
 
-PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks, qsizetype partBytes) {
+PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, PlaylistLineBreaks breaks, qsizetype partBytes) {
     partBytes = std::max<qsizetype>(partBytes, 1);
-    QByteArray pending;
-    bool atEnd = false;
-    if (!ReadMore(device, pending, std::max<qsizetype>(partBytes, 8), atEnd)) return PlaylistReadResult::ReadFailed;
-    const qint64 fileSize = std::max<qint64>(device.size(), pending.size());
-    const int encoding = DetectEncodingOfBytes(pending, fileSize);
-    pending.remove(0, std::min<qsizetype>(MarkerLength(encoding), pending.size()));
+    const qint64 fileSize = source.reader.Size();
+    if (source.progress) source.progress->SetTotal(fileSize);
+    // The encoding's marker, at most five bytes.
+    QByteArray head(std::min<qint64>(fileSize, 8), Qt::Uninitialized);
+    const qint64 headRead = source.ReadAt(head.data(), head.size(), 0);
+    if (headRead < 0) return PlaylistReadResult::ReadFailed;
+    head.truncate(headRead);
+    const int encoding = DetectEncodingOfBytes(head, fileSize);
+    const qint64 bodyStart = std::min<qint64>(MarkerLength(encoding), head.size());
+    if (source.progress) source.progress->Advance(bodyStart);
 
     TWideSongArray& list = store.SongList;
     const size_t rowsBefore = list.size();
@@ -296,66 +352,51 @@ PlaylistReadResult AppendRows(SongStore& store, QIODevice& device, PlaylistLineB
     bool brokenUtf8 = false;  // makes the whole text empty: no row at all
     bool reserved = false;
     bool failed = false;
-    // Parts decode side by side on helper threads while this one reads and
-    // commits; a single part decodes here.
+    // Parts are read and decoded side by side on helper threads while this
+    // one finds where they end and commits them; a single part is read here.
     const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
     const int threads = parts > 1 ? int(parts) : 0;
-    ParallelPrefault prefault;  // outlives the pipeline, which fills the room it prepares
-    PartPipeline pipeline(threads, encoding, breaks, [&](Part& part) {
+    PartPipeline pipeline(threads, source, encoding, breaks, [&](Part& part) {
         if (failed) return;
         if (part.outOfMemory) throw std::bad_alloc();
+        if (part.readFailed) outcome = PlaylistReadResult::ReadFailed;
         if (part.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
         if (part.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
-        if (part.result != DecodeResult::Ok) {
+        if (part.readFailed || part.result != DecodeResult::Ok) {
             failed = true;
             return;
         }
-        if (!reserved) ReserveRows(list, part, fileSize, prefault, threads);
+        if (!reserved) ReserveRows(list, part, fileSize);
         reserved = true;
         store.AppendSongs(std::move(part.rows), part.seconds);
+        if (source.progress) source.progress->Advance(part.byteCount);
     });
 
-    // A cut is looked for near the end of what was read, so that little is
-    // carried over into the next part; long lines make it look further on.
-    constexpr qsizetype NearEnd = 1 << 14;
-    qsizetype searchFrom = -1;
-    bool readFailed = false;
-    while ((!atEnd || !pending.isEmpty()) && !failed && !readFailed) {
-        if (!atEnd && pending.size() < partBytes) {
-            readFailed = !ReadMore(device, pending, partBytes - pending.size(), atEnd);
-            continue;
+    for (qint64 start = bodyStart; start < fileSize && !failed;) {
+        const std::optional<qint64> end = PartEnd(source, bodyStart, start, fileSize, partBytes, encoding, breaks);
+        if (!end) {
+            outcome = PlaylistReadResult::ReadFailed;
+            break;
         }
-        if (searchFrom < 0) searchFrom = std::max<qsizetype>(1, pending.size() - NearEnd);
-        const qsizetype cut = atEnd ? pending.size() : NextPartStart(pending, searchFrom, encoding, breaks);
-        if (cut < 0) {
-            // No cut yet: read on, searching again from a little before the end.
-            searchFrom = std::max<qsizetype>(1, pending.size() - 16);
-            readFailed = !ReadMore(device, pending, partBytes, atEnd);
-            continue;
-        }
-        QByteArray part = std::move(pending);
-        pending = QByteArray(part.constData() + cut, part.size() - cut);
-        part.truncate(cut);
-        pipeline.Submit(std::move(part));
-        searchFrom = -1;
+        pipeline.Submit(start, *end - start);
+        start = *end;
     }
     pipeline.Finish();
 #ifdef __GLIBC__
     // The helpers' scratch memory (decoded text, part rows) goes back to the system.
     if (threads > 0) malloc_trim(0);
 #endif
-    if (readFailed) outcome = PlaylistReadResult::ReadFailed;
     if (outcome != PlaylistReadResult::Ok || brokenUtf8) store.TruncateSongList(rowsBefore);
     return outcome;
 }
 
 }  // namespace
 
-PlaylistReadResult AppendPlaylistRows(SongStore& store, QIODevice& device, PlaylistLineBreaks breaks,
-                                      qsizetype partBytes) {
+PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, PlaylistLineBreaks breaks,
+                                      JobProgress* progress, qsizetype partBytes) {
     const size_t rowsBefore = store.SongList.size();
     try {
-        return AppendRows(store, device, breaks, partBytes);
+        return AppendRows(store, {reader, progress}, breaks, partBytes);
     } catch (const std::bad_alloc&) {
         store.TruncateSongList(rowsBefore);
         return PlaylistReadResult::TooLarge;

@@ -103,6 +103,11 @@ qint64 RegularFile::readData(char* data, qint64 maxSize) {
     return available;
 }
 
+qint64 RegularFile::ReadAt(char* data, qint64 count, qint64 offset) {
+    if (offset < 0 || count < 0) return -1;
+    return Pread(data, std::clamp<qint64>(size_ - offset, 0, count), offset);
+}
+
 // All `count` bytes, fewer only at the end of the file: one pread gives at
 // most 2 GiB.
 qint64 RegularFile::Pread(char* data, qint64 count, qint64 position) {
@@ -121,6 +126,7 @@ qint64 RegularFile::Pread(char* data, qint64 count, qint64 position) {
 }
 
 void RegularFile::SetError(const QString& reason) {
+    const std::lock_guard lock(errorMutex_);
     reason_ = reason;
     setErrorString(QStringLiteral("%1: %2").arg(path_, reason));
 }

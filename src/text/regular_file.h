@@ -1,17 +1,21 @@
 #pragma once
 
+#include "text/offset_reader.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 // A regular file opened read-only, without blocking: a named pipe, a device
 // or a folder is refused, so none of them can hold a reader or feed it
 // without end. Its size is taken once; reads name their offset (pread) and go
 // through a window of 4 KiB, so a small file costs two reads, one at each
-// end, however a reader jumps about.
-class RegularFile : public QIODevice {
+// end, however a reader jumps about. ReadAt reads past the window and may
+// be called from several threads at once.
+class RegularFile : public QIODevice, public OffsetReader {
 public:
     explicit RegularFile(QString path) : path_(std::move(path)) {}
     ~RegularFile() override;
@@ -28,6 +32,8 @@ public:
     QString Reason() const { return reason_; }
 
     qint64 size() const override { return size_; }
+    qint64 Size() const override { return size_; }
+    qint64 ReadAt(char* data, qint64 count, qint64 offset) override;
     bool isSequential() const override { return false; }
     void close() override;
 
@@ -40,6 +46,7 @@ private:
     void SetError(const QString& reason);
 
     QString path_;
+    std::mutex errorMutex_;  // readers on several threads may fail at once
     QString reason_;
     int fd_ = -1;
     qint64 size_ = 0;

@@ -9,7 +9,6 @@
 #include "text/text_codecs.h"
 #include "text/text_encoding.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -187,11 +186,9 @@ TEST(ReadPlaylist, RowsOfLoadedPlaylistsResolveAgainstTheProgramFolderThenThePla
 // The reader cuts large files into parts decoded on several threads; any
 // cut must give the rows that decoding and cutting the whole text gives.
 TWideSongArray RowsInParts(const QByteArray& file, PlaylistLineBreaks breaks, qsizetype partBytes) {
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
+    ByteArrayReader bytes(file);
     SongStore store;
-    AppendPlaylistRows(store, buffer, breaks, partBytes);
+    AppendPlaylistRows(store, bytes, breaks, nullptr, partBytes);
     return store.SongList;
 }
 
