@@ -19,6 +19,13 @@ void AdviseHugePages(void* begin, size_t bytes) {
 #endif
 }
 
+void ReleasePages(void* begin, size_t bytes) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 ParallelPrefault::~ParallelPrefault() {
     for (std::thread& helper : helpers_) helper.join();
 }

@@ -8,6 +8,10 @@
 // so filling it faults once for each of them instead of once per page.
 void AdviseHugePages(void* begin, size_t bytes);
 
+// Gives the memory of the whole pages inside an allocation back to the
+// system; they read as zeros when touched again.
+void ReleasePages(void* begin, size_t bytes);
+
 // Makes the pages of a fresh allocation present on several threads at once,
 // so the thread that fills it does not stop at every page to have it
 // cleared. Waits for the helpers when destroyed; the memory must stay

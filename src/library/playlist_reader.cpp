@@ -137,7 +137,17 @@ void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
     }
 }
 
-void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, QString& text) {
+// What a decoding thread keeps from part to part.
+struct DecoderScratch {
+    QString text;  // the part's decoded text, reused so each part does not allocate its own
+    // Titles and paths of the thread's parts, shared by their rows; a new one
+    // of at least `blockUnits` when the parts' texts no longer fit.
+    TextBlock block;
+    qsizetype blockUnits = 0;
+};
+
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, DecoderScratch& scratch) {
+    QString& text = scratch.text;
     QByteArray bytes(part.byteCount, Qt::Uninitialized);
     const qint64 read = source.ReadAt(bytes.data(), bytes.size(), part.offset);
     if (read < 0) {
@@ -187,20 +197,29 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, Playlist
         }
         return;
     }
-    TextBlock block(ownUnits);
-    for (const LineFields& line : lines) part.rows.push_back(rowOf(line, block.AddPair(line.titleText, line.pathText)));
+    if (scratch.block.Room() < ownUnits) {
+        scratch.block.ReleaseRoom();
+        scratch.block = TextBlock(std::max(ownUnits, scratch.blockUnits));
+    }
+    for (const LineFields& line : lines) part.rows.push_back(rowOf(line, scratch.block.AddPair(line.titleText, line.pathText)));
 }
 
 // Reads and decodes parts on helper threads and hands each to `commit`, in
-// the order they came in, on the thread that submits them. Without helpers,
-// Submit does all at once.
+// the order they came in, on the thread that submits them. `commit` returns
+// where the part's rows go (nullptr: nowhere), and a helper moves them
+// there: the committing thread touches no row, and the rows of many parts
+// move at once. Without helpers, Submit does all at once.
 class PartPipeline {
 public:
-    PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, std::function<void(Part&)> commit)
+    using Commit = std::function<TWideSong*(Part&)>;
+
+    PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, Commit commit)
         : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
     }
 
+    // Rows handed out are moved to their place first, so the list holds
+    // what the committed parts' play time says.
     ~PartPipeline() {
         {
             const std::lock_guard lock(mutex_);
@@ -216,8 +235,9 @@ public:
         part->offset = offset;
         part->byteCount = byteCount;
         if (threads_.empty()) {
-            DecodePart(*part, source_, encoding_, breaks_, text_);
-            commit_(*part);
+            DecoderScratch scratch;
+            DecodePart(*part, source_, encoding_, breaks_, scratch);
+            if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
             return;
         }
         {
@@ -229,34 +249,77 @@ public:
         while (inOrder_.size() >= maxInFlight_) CommitOldest();
     }
 
-    // Commits every part handed in.
+    // Commits every part handed in and waits until their rows are in place.
     void Finish() {
         while (!inOrder_.empty()) CommitOldest();
+        WaitForPlacements();
+    }
+
+    // Waits until no helper moves rows, so the list may grow (and move).
+    void WaitForPlacements() {
+        std::unique_lock lock(mutex_);
+        placed_.wait(lock, [this] { return placing_.empty() && moving_ == 0; });
     }
 
 private:
+    struct Placement {
+        std::unique_ptr<Part> part;
+        TWideSong* destination;
+    };
+
+    static void Place(Placement placement) {
+        std::move(placement.part->rows.begin(), placement.part->rows.end(), placement.destination);
+    }
+
     void CommitOldest() {
         {
             std::unique_lock lock(mutex_);
             decoded_.wait(lock, [this] { return inOrder_.front()->decoded; });
         }
-        commit_(*inOrder_.front());
+        std::unique_ptr<Part> part = std::move(inOrder_.front());
         inOrder_.pop_front();
+        TWideSong* destination = commit_(*part);
+        if (!destination) return;
+        {
+            const std::lock_guard lock(mutex_);
+            placing_.push_back({std::move(part), destination});
+        }
+        work_.notify_one();
     }
 
     void Work() {
-        QString text;  // reused, so each part does not allocate its own
+        DecoderScratch scratch;
+        // Blocks of 8 MB: whole huge pages for most of their texts, so far
+        // fewer page faults (each costs about as much as filling its page)
+        // and far fewer pages to give back when the list goes.
+        scratch.blockUnits = qsizetype(4) << 20;
         for (;;) {
             Part* part = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-                if (stopping_) return;
+                work_.wait(lock, [this] { return stopping_ || !waiting_.empty() || !placing_.empty(); });
+                // Rows to move come first: they end a part's stay in memory.
+                if (!placing_.empty()) {
+                    Placement placement = std::move(placing_.front());
+                    placing_.pop_front();
+                    ++moving_;
+                    lock.unlock();
+                    Place(std::move(placement));
+                    lock.lock();
+                    --moving_;
+                    placed_.notify_all();
+                    continue;
+                }
+                if (stopping_) {
+                    // The last block's room no part will fill is given back.
+                    scratch.block.ReleaseRoom();
+                    return;
+                }
                 part = waiting_.front();
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, source_, encoding_, breaks_, text);
+                DecodePart(*part, source_, encoding_, breaks_, scratch);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }
@@ -271,14 +334,16 @@ private:
     const PlaylistSource source_;
     const int encoding_;
     const PlaylistLineBreaks breaks_;
-    const std::function<void(Part&)> commit_;
+    const Commit commit_;
     const size_t maxInFlight_;
-    QString text_;
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable decoded_;
+    std::condition_variable placed_;
     std::deque<std::unique_ptr<Part>> inOrder_;  // touched by the submitting thread only
     std::deque<Part*> waiting_;
+    std::deque<Placement> placing_;
+    int moving_ = 0;  // placements a helper has taken and not finished
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -356,34 +421,40 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
     // one finds where they end and commits them; a single part is read here.
     const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
     const int threads = parts > 1 ? int(parts) : 0;
-    PartPipeline pipeline(threads, source, encoding, breaks, [&](Part& part) {
-        if (failed) return;
-        if (part.outOfMemory) throw std::bad_alloc();
-        if (part.readFailed) outcome = PlaylistReadResult::ReadFailed;
-        if (part.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
-        if (part.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
-        if (part.readFailed || part.result != DecodeResult::Ok) {
-            failed = true;
-            return;
-        }
-        if (!reserved) ReserveRows(list, part, fileSize);
-        reserved = true;
-        store.AppendSongs(std::move(part.rows), part.seconds);
-        if (source.progress) source.progress->Advance(part.byteCount);
-    });
+    {
+        PartPipeline pipeline(threads, source, encoding, breaks, [&](Part& part) -> TWideSong* {
+            if (failed) return nullptr;
+            if (part.outOfMemory) throw std::bad_alloc();
+            if (part.readFailed) outcome = PlaylistReadResult::ReadFailed;
+            if (part.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
+            if (part.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
+            if (part.readFailed || part.result != DecodeResult::Ok) {
+                failed = true;
+                return nullptr;
+            }
+            if (source.progress) source.progress->Advance(part.byteCount);
+            if (part.rows.empty()) return nullptr;
+            // Growing the list moves it: no helper may be moving rows into it then.
+            if (!reserved || list.size() + part.rows.size() > list.capacity()) pipeline.WaitForPlacements();
+            if (!reserved) ReserveRows(list, part, fileSize);
+            reserved = true;
+            return store.AppendEmptyRows(part.rows.size(), part.seconds);
+        });
 
-    for (qint64 start = bodyStart; start < fileSize && !failed;) {
-        const std::optional<qint64> end = PartEnd(source, bodyStart, start, fileSize, partBytes, encoding, breaks);
-        if (!end) {
-            outcome = PlaylistReadResult::ReadFailed;
-            break;
+        for (qint64 start = bodyStart; start < fileSize && !failed;) {
+            const std::optional<qint64> end = PartEnd(source, bodyStart, start, fileSize, partBytes, encoding, breaks);
+            if (!end) {
+                outcome = PlaylistReadResult::ReadFailed;
+                break;
+            }
+            pipeline.Submit(start, *end - start);
+            start = *end;
         }
-        pipeline.Submit(start, *end - start);
-        start = *end;
+        pipeline.Finish();
     }
-    pipeline.Finish();
 #ifdef __GLIBC__
-    // The helpers' scratch memory (decoded text, part rows) goes back to the system.
+    // The helpers' scratch memory (decoded text, part rows), freed as they
+    // ended, goes back to the system.
     if (threads > 0) malloc_trim(0);
 #endif
     if (outcome != PlaylistReadResult::Ok || brokenUtf8) store.TruncateSongList(rowsBefore);

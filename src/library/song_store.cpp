@@ -42,11 +42,12 @@ void SongStore::AppendSong(TWideSong song) {
     songListSeconds_ += SecondsOfLengthText(SongList.back().View(length)).value_or(0);
 }
 
-void SongStore::AppendSongs(TWideSongArray&& songs, int64_t seconds) {
+TWideSong* SongStore::AppendEmptyRows(size_t count, int64_t seconds) {
     ChangingSongList();
-    SongList.insert(SongList.end(), std::make_move_iterator(songs.begin()), std::make_move_iterator(songs.end()));
-    songs.clear();
+    const size_t first = SongList.size();
+    SongList.resize(first + count);
     songListSeconds_ += seconds;
+    return SongList.data() + first;
 }
 
 void SongStore::TruncateSongList(size_t rows) {

@@ -57,8 +57,9 @@ public:
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
     // Appends a finished row.
     void AppendSong(TWideSong song);
-    // Appends rows whose play time is `seconds`, moving them.
-    void AppendSongs(TWideSongArray&& songs, int64_t seconds);
+    // Appends `count` empty rows and returns the first, for rows whose play
+    // time is `seconds` that the caller moves there before the list is read.
+    TWideSong* AppendEmptyRows(size_t count, int64_t seconds);
     // Drops the rows from `rows` on (a read that failed half-way).
     void TruncateSongList(size_t rows);
     // Appends every audio file of the folder tree (a folder dropped on the

@@ -1,5 +1,7 @@
 #include "library/text_block.h"
 
+#include "base/prefault.h"
+
 #include <algorithm>
 
 QString SharedPart(const QString& whole, QStringView part) {
@@ -16,6 +18,12 @@ QString SharedPart(const QString& whole, QStringView part) {
 TextBlock::TextBlock(qsizetype units) : block_(units + 1, Qt::Uninitialized) {
     next_ = block_.data_ptr().data();
     end_ = next_ + units + 1;
+    AdviseHugePages(next_, size_t(end_ - next_) * sizeof(char16_t));
+}
+
+void TextBlock::ReleaseRoom() {
+    ReleasePages(next_, size_t(end_ - next_) * sizeof(char16_t));
+    next_ = end_;
 }
 
 TextBlock::TextBlock(QString&& text) : block_(std::move(text)) { Q_ASSERT(block_.isDetached()); }

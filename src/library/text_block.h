@@ -13,8 +13,9 @@ QString SharedPart(const QString& whole, QStringView part);
 // then pay no heap block, with its header and rounding, per title and path.
 class TextBlock {
 public:
+    TextBlock() = default;
     // `units`: room for the pairs to be added, each the sizes of its two
-    // texts and 2.
+    // texts and 2. A large block takes huge pages where it can.
     explicit TextBlock(qsizetype units);
     // A block that is `text` itself, for texts that lie in it already; it
     // must be held nowhere else.
@@ -26,6 +27,11 @@ public:
     // The part of the block `inside` views, without a copy. The unit behind
     // it becomes NUL: it must belong to no text handed out.
     QString Share(QStringView inside);
+    // The units AddPair may still use.
+    qsizetype Room() const { return end_ - next_; }
+    // Gives the memory of the whole pages no text uses back to the system;
+    // the block is full afterwards.
+    void ReleaseRoom();
 
 private:
     QString TextAt(char16_t* start, qsizetype size);

@@ -126,6 +126,21 @@ TEST(ReadPlaylistInParts, AFailingOrCancelledReadAddsNothingAndAShortenedFileGiv
     }
 }
 
+// A decoding thread puts the titles and paths of its parts into one large
+// block after another (8 MB each); the room a full block leaves is given
+// back, which must spare every text handed out.
+TEST(ReadPlaylistInParts, RowsOfPartsInSeveralTextBlocksKeepTheirTexts) {
+    const ForcedParallelParts twoParts(2);
+    QString text;
+    for (int line = 0; line < 40000; ++line) {
+        text += QStringLiteral("Ar %1|Ti %1 %2|1:00|Al|1|2000|Ge|").arg(line % 7).arg(QString(60 + line % 50, u't'));
+        text += QString(120 + line % 90, QChar(u'a' + line % 26)) + QStringLiteral("\r\n");
+    }
+    const QByteArray file = Encoded(text, TextEncoding::Utf8);
+    ByteArrayReader reader(file);
+    EXPECT_EQ(ReadRows(reader, PlaylistLineBreaks::MenuRule, 64 * 1024), PlaylistRowsOfWholeText(file, PlaylistLineBreaks::MenuRule));
+}
+
 TEST(ReadPlaylistInParts, ProgressCountsEveryByteOnceWhateverTheParts) {
     QString text;
     for (int line = 0; line < 300; ++line) text += QStringLiteral("Ar|Ti %1|1:00|Al|1|2000|Ge|p.mp3\r\n").arg(line);
