@@ -289,10 +289,10 @@ private:
 
     void Work() {
         DecoderScratch scratch;
-        // Blocks of 8 MB: whole huge pages for most of their texts, so far
+        // Blocks of 16 MB: whole huge pages for most of their texts, so far
         // fewer page faults (each costs about as much as filling its page)
         // and far fewer pages to give back when the list goes.
-        scratch.blockUnits = qsizetype(4) << 20;
+        scratch.blockUnits = qsizetype(8) << 20;
         for (;;) {
             Part* part = nullptr;
             {

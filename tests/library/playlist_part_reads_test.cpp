@@ -127,13 +127,14 @@ TEST(ReadPlaylistInParts, AFailingOrCancelledReadAddsNothingAndAShortenedFileGiv
 }
 
 // A decoding thread puts the titles and paths of its parts into one large
-// block after another (8 MB each); the room a full block leaves is given
+// block after another (16 MB each); the room a full block leaves is given
 // back, which must spare every text handed out.
 TEST(ReadPlaylistInParts, RowsOfPartsInSeveralTextBlocksKeepTheirTexts) {
     const ForcedParallelParts twoParts(2);
     QString text;
-    for (int line = 0; line < 40000; ++line) {
-        text += QStringLiteral("Ar %1|Ti %1 %2|1:00|Al|1|2000|Ge|").arg(line % 7).arg(QString(60 + line % 50, u't'));
+    for (int line = 0; line < 80000; ++line) {
+        // Other fields long enough that the part copies its titles and paths.
+        text += QStringLiteral("Ar %1|Ti %1 %2|1:00|Al %3|1|2000|Ge|").arg(line % 7).arg(QString(60 + line % 50, u't')).arg(QString(80, QChar(u'a' + line % 5)));
         text += QString(120 + line % 90, QChar(u'a' + line % 26)) + QStringLiteral("\r\n");
     }
     const QByteArray file = Encoded(text, TextEncoding::Utf8);
