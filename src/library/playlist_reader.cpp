@@ -22,6 +22,7 @@
 #include <functional>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -39,6 +40,7 @@ using TextCodecs::DecodeResult;
 constexpr size_t MaximumDecodingParts = 12;
 
 struct Part {
+    size_t number = 0;  // in file order, from 0
     qint64 offset = 0;  // in the file
     qint64 byteCount = 0;
     TWideSongArray rows;
@@ -137,17 +139,44 @@ void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
     }
 }
 
-// What a decoding thread keeps from part to part.
-struct DecoderScratch {
-    QString text;  // the part's decoded text, reused so each part does not allocate its own
-    // Titles and paths of the thread's parts, shared by their rows; a new one
-    // of at least `blockUnits` when the parts' texts no longer fit.
-    TextBlock block;
-    qsizetype blockUnits = 0;
+// The blocks the titles and paths of parts are copied into, each shared by
+// a run of consecutive parts. Large blocks lie on huge pages, so far fewer
+// page faults (each costs about as much as filling its page) and far fewer
+// pages to give back when the list goes; and rows near each other in the
+// list share a block, so threads that copy rows of their own stretches of
+// the list (a search's result) seldom count references of the same block.
+class PartTextBlocks {
+public:
+    explicit PartTextBlocks(size_t partsPerBlock) : partsPerBlock_(partsPerBlock) {}
+    // The room each block is left with goes back to the system.
+    ~PartTextBlocks() {
+        for (auto& [run, block] : blocks_) block.ReleaseRoom();
+    }
+
+    // Room for `units` for the part with number `part`, to be filled by the
+    // caller alone. Any thread.
+    TextBlock Claim(size_t part, qsizetype units) {
+        const std::lock_guard lock(mutex_);
+        const size_t run = part / partsPerBlock_;
+        auto found = blocks_.find(run);
+        // The first part of a run to come judges the room of all of them.
+        if (found == blocks_.end()) {
+            const qsizetype room = partsPerBlock_ == 1 ? units : units * qsizetype(partsPerBlock_) / 4 * 5;
+            found = blocks_.emplace(run, TextBlock(room)).first;
+        }
+        if (found->second.Room() < units) return TextBlock(units);
+        return found->second.Claim(units);
+    }
+
+private:
+    const size_t partsPerBlock_;
+    std::mutex mutex_;
+    std::map<size_t, TextBlock> blocks_;
 };
 
-void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, DecoderScratch& scratch) {
-    QString& text = scratch.text;
+// `text` is the thread's, reused so each part does not allocate its own.
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, QString& text,
+                PartTextBlocks& blocks) {
     QByteArray bytes(part.byteCount, Qt::Uninitialized);
     const qint64 read = source.ReadAt(bytes.data(), bytes.size(), part.offset);
     if (read < 0) {
@@ -197,11 +226,8 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, Playlist
         }
         return;
     }
-    if (scratch.block.Room() < ownUnits) {
-        scratch.block.ReleaseRoom();
-        scratch.block = TextBlock(std::max(ownUnits, scratch.blockUnits));
-    }
-    for (const LineFields& line : lines) part.rows.push_back(rowOf(line, scratch.block.AddPair(line.titleText, line.pathText)));
+    TextBlock block = blocks.Claim(part.number, ownUnits);
+    for (const LineFields& line : lines) part.rows.push_back(rowOf(line, block.AddPair(line.titleText, line.pathText)));
 }
 
 // Reads and decodes parts on helper threads and hands each to `commit`, in
@@ -214,7 +240,7 @@ public:
     using Commit = std::function<TWideSong*(Part&)>;
 
     PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, Commit commit)
-        : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
+        : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1), blocks_(threads > 0 ? 8 : 1) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
     }
 
@@ -232,11 +258,12 @@ public:
     // Commits the oldest parts while too many are on their way.
     void Submit(qint64 offset, qint64 byteCount) {
         auto part = std::make_unique<Part>();
+        part->number = submitted_++;
         part->offset = offset;
         part->byteCount = byteCount;
         if (threads_.empty()) {
-            DecoderScratch scratch;
-            DecodePart(*part, source_, encoding_, breaks_, scratch);
+            QString text;
+            DecodePart(*part, source_, encoding_, breaks_, text, blocks_);
             if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
             return;
         }
@@ -288,11 +315,7 @@ private:
     }
 
     void Work() {
-        DecoderScratch scratch;
-        // Blocks of 16 MB: whole huge pages for most of their texts, so far
-        // fewer page faults (each costs about as much as filling its page)
-        // and far fewer pages to give back when the list goes.
-        scratch.blockUnits = qsizetype(8) << 20;
+        QString text;
         for (;;) {
             Part* part = nullptr;
             {
@@ -310,16 +333,12 @@ private:
                     placed_.notify_all();
                     continue;
                 }
-                if (stopping_) {
-                    // The last block's room no part will fill is given back.
-                    scratch.block.ReleaseRoom();
-                    return;
-                }
+                if (stopping_) return;
                 part = waiting_.front();
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, source_, encoding_, breaks_, scratch);
+                DecodePart(*part, source_, encoding_, breaks_, text, blocks_);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }
@@ -336,6 +355,10 @@ private:
     const PlaylistLineBreaks breaks_;
     const Commit commit_;
     const size_t maxInFlight_;
+    // Eight parts (about 10 MB of text) to a block when helpers decode;
+    // a lone part has a block of its own size.
+    PartTextBlocks blocks_;
+    size_t submitted_ = 0;
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable decoded_;

@@ -21,6 +21,16 @@ TextBlock::TextBlock(qsizetype units) : block_(units + 1, Qt::Uninitialized) {
     AdviseHugePages(next_, size_t(end_ - next_) * sizeof(char16_t));
 }
 
+TextBlock TextBlock::Claim(qsizetype units) {
+    Q_ASSERT(units <= Room());
+    TextBlock claimed;
+    claimed.block_ = block_;
+    claimed.next_ = next_;
+    claimed.end_ = next_ + units;
+    next_ += units;
+    return claimed;
+}
+
 void TextBlock::ReleaseRoom() {
     ReleasePages(next_, size_t(end_ - next_) * sizeof(char16_t));
     next_ = end_;

@@ -29,6 +29,9 @@ public:
     QString Share(QStringView inside);
     // The units AddPair may still use.
     qsizetype Room() const { return end_ - next_; }
+    // `units` of the room, as a block of its own sharing this one's memory,
+    // so that another thread may fill them; this block must have the room.
+    TextBlock Claim(qsizetype units);
     // Gives the memory of the whole pages no text uses back to the system;
     // the block is full afterwards.
     void ReleaseRoom();

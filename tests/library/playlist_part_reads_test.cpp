@@ -126,20 +126,28 @@ TEST(ReadPlaylistInParts, AFailingOrCancelledReadAddsNothingAndAShortenedFileGiv
     }
 }
 
-// A decoding thread puts the titles and paths of its parts into one large
-// block after another (16 MB each); the room a full block leaves is given
-// back, which must spare every text handed out.
-TEST(ReadPlaylistInParts, RowsOfPartsInSeveralTextBlocksKeepTheirTexts) {
+// Runs of consecutive parts copy their titles and paths into one block,
+// whose room the first part of the run judges; a part that no longer fits
+// gets a block of its own, and the room a block is left with is given back,
+// which must spare every text handed out.
+TEST(ReadPlaylistInParts, RowsKeepTheirTextsWhateverBlockTheirPartsShare) {
     const ForcedParallelParts twoParts(2);
-    QString text;
-    for (int line = 0; line < 80000; ++line) {
-        // Other fields long enough that the part copies its titles and paths.
-        text += QStringLiteral("Ar %1|Ti %1 %2|1:00|Al %3|1|2000|Ge|").arg(line % 7).arg(QString(60 + line % 50, u't')).arg(QString(80, QChar(u'a' + line % 5)));
-        text += QString(120 + line % 90, QChar(u'a' + line % 26)) + QStringLiteral("\r\n");
+    struct Case {
+        const char* what;
+        int shortLines;  // the first lines have short paths: the first run's room is judged by them
+    };
+    for (const Case& test : {Case{"lines alike", 0}, Case{"the first parts' lines short", 200}}) {
+        QString text;
+        for (int line = 0; line < 6000; ++line) {
+            // Other fields long enough that the parts copy their titles and paths.
+            text += QStringLiteral("Ar %1|Ti %1|1:00|Al %2|1|2000|Ge|").arg(line % 7).arg(QString(80, QChar(u'a' + line % 5)));
+            text += QString(line < test.shortLines ? 1 : 300 + line % 90, QChar(u'a' + line % 26)) + QStringLiteral("\r\n");
+        }
+        const QByteArray file = Encoded(text, TextEncoding::Utf8);
+        ByteArrayReader reader(file);
+        EXPECT_EQ(ReadRows(reader, PlaylistLineBreaks::MenuRule, 4096), PlaylistRowsOfWholeText(file, PlaylistLineBreaks::MenuRule))
+            << test.what;
     }
-    const QByteArray file = Encoded(text, TextEncoding::Utf8);
-    ByteArrayReader reader(file);
-    EXPECT_EQ(ReadRows(reader, PlaylistLineBreaks::MenuRule, 64 * 1024), PlaylistRowsOfWholeText(file, PlaylistLineBreaks::MenuRule));
 }
 
 TEST(ReadPlaylistInParts, ProgressCountsEveryByteOnceWhateverTheParts) {
