@@ -240,7 +240,7 @@ public:
     using Commit = std::function<TWideSong*(Part&)>;
 
     PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, Commit commit)
-        : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1), blocks_(threads > 0 ? 8 : 1) {
+        : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1), blocks_(threads > 0 ? 32 : 1) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
     }
 
@@ -355,7 +355,7 @@ private:
     const PlaylistLineBreaks breaks_;
     const Commit commit_;
     const size_t maxInFlight_;
-    // Eight parts (about 10 MB of text) to a block when helpers decode;
+    // Thirty-two parts (about 10 MB of text) to a block when helpers decode;
     // a lone part has a block of its own size.
     PartTextBlocks blocks_;
     size_t submitted_ = 0;

@@ -12,7 +12,7 @@ class SongStore;
 // file's size (twelve at most), each reading its own parts, and appended in
 // file order. A file of fewer than two parts is read on the calling thread
 // alone.
-constexpr qsizetype PlaylistPartBytes = qsizetype(1) << 20;
+constexpr qsizetype PlaylistPartBytes = qsizetype(1) << 18;
 
 enum class PlaylistReadResult { Ok, ReadFailed, InvalidUtf7, TooLarge };
 
