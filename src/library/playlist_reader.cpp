@@ -34,9 +34,8 @@ namespace {
 
 using TextCodecs::DecodeResult;
 
-// Each decoding thread reads its own parts, and one commits the rows of
-// all: past twelve that one is the bottleneck, and each decoder holds its
-// parts in memory meanwhile.
+// More decoding threads gain little past twelve (the memory bus is busy),
+// and each holds its part's scratch and a malloc arena of its own.
 constexpr size_t MaximumDecodingParts = 12;
 
 struct Part {
@@ -159,10 +158,13 @@ public:
         const std::lock_guard lock(mutex_);
         const size_t run = part / partsPerBlock_;
         auto found = blocks_.find(run);
-        // The first part of a run to come judges the room of all of them.
+        // The first part of a run to come judges the room of the others, a
+        // quarter more each; a part of one huge line does not make a block
+        // of many times its size.
         if (found == blocks_.end()) {
-            const qsizetype room = partsPerBlock_ == 1 ? units : units * qsizetype(partsPerBlock_) / 4 * 5;
-            found = blocks_.emplace(run, TextBlock(room)).first;
+            constexpr qsizetype MaximumGuessedUnits = qsizetype(8) << 20;
+            const qsizetype others = std::min(units / 4 * 5 * qsizetype(partsPerBlock_ - 1), MaximumGuessedUnits);
+            found = blocks_.emplace(run, TextBlock(units + others)).first;
         }
         if (found->second.Room() < units) return TextBlock(units);
         return found->second.Claim(units);
