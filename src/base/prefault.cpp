@@ -6,13 +6,28 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace {
+
+// The whole pages of `pageSize` inside [begin, begin + bytes).
+struct WholePages {
+    uintptr_t first;
+    uintptr_t end;
+
+    WholePages(void* begin, size_t bytes, uintptr_t pageSize)
+        : first((reinterpret_cast<uintptr_t>(begin) + pageSize - 1) / pageSize * pageSize),
+          end((reinterpret_cast<uintptr_t>(begin) + bytes) / pageSize * pageSize) {}
+    bool Empty() const { return end <= first; }
+};
+
+uintptr_t PageSize() { return static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)); }
+
+}  // namespace
+
 void AdviseHugePages(void* begin, size_t bytes) {
 #ifdef MADV_HUGEPAGE
-    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + HugePage - 1) / HugePage * HugePage;
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) / HugePage * HugePage;
+    const WholePages pages(begin, bytes, uintptr_t(2) << 20);
     // Without transparent huge pages the advice is refused; pages then come one by one.
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    if (!pages.Empty()) madvise(reinterpret_cast<void*>(pages.first), pages.end - pages.first, MADV_HUGEPAGE);
 #else
     (void)begin;
     (void)bytes;
@@ -20,10 +35,8 @@ void AdviseHugePages(void* begin, size_t bytes) {
 }
 
 void ReleasePages(void* begin, size_t bytes) {
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) / page * page;
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    const WholePages pages(begin, bytes, PageSize());
+    if (!pages.Empty()) madvise(reinterpret_cast<void*>(pages.first), pages.end - pages.first, MADV_DONTNEED);
 }
 
 ParallelPrefault::~ParallelPrefault() {
@@ -32,13 +45,12 @@ ParallelPrefault::~ParallelPrefault() {
 
 void ParallelPrefault::Start(void* begin, size_t bytes, int threads) {
 #ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) / page * page;
-    if (threads < 1 || end <= first) return;
-    const uintptr_t part = ((end - first) / threads + page - 1) / page * page;
-    for (uintptr_t from = first; from < end; from += part) {
-        const uintptr_t to = std::min(end, from + part);
+    const uintptr_t page = PageSize();
+    const WholePages pages(begin, bytes, page);
+    if (threads < 1 || pages.Empty()) return;
+    const uintptr_t part = ((pages.end - pages.first) / threads + page - 1) / page * page;
+    for (uintptr_t from = pages.first; from < pages.end; from += part) {
+        const uintptr_t to = std::min(pages.end, from + part);
         // Kernels before 5.14 refuse the advice; the pages then come when touched.
         helpers_.emplace_back([from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
     }

@@ -25,10 +25,10 @@ QString PlaylistFileName(const QString& chosenName);
 bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress = nullptr);
 
-// Appends the songs of a playlist file to SongList, and
-// the file's folder to FileSources (also when no line had eight fields). Lines
-// end at every CR, and the character after a CR is skipped. Does not refresh
-// the view. On failure nothing is added and `error` names the file.
+// Appends the songs of a playlist file to SongList, and the file's folder
+// to FileSources (also when no line had eight fields). Lines end at every
+// CR, and the character after a CR is skipped. Does not refresh the view.
+// On failure nothing is added and `error` names the file.
 // `progress` counts the bytes read; a cancel asked there stops the read,
 // which then fails and adds nothing.
 bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress = nullptr);
