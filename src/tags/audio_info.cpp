@@ -2,6 +2,7 @@
 
 #include "tags/id3v1_tag.h"
 #include "tags/id3v2_tag.h"
+#include "tags/more_formats.h"
 #include "tags/mpeg_info.h"
 #include "tags/ogg_tag.h"
 #include "tags/wma_tag.h"
@@ -13,11 +14,13 @@
 #include <cmath>
 #include <exception>
 
-void TAudioInfo::ReadInfo(const QString& path) {
+void TAudioInfo::ReadInfo(const QString& path, TagFormats formats) {
     const QString extension = PathNames::ExtensionOf(path).toLower();
     bool read = false;
     try {
-        if (extension == u".mp3" || extension == u".mp2" || extension == u".mp1") {
+        if (formats == TagFormats::More && MoreFormats::Extensions().contains(extension)) {
+            read = ReadMoreFormatInfo(path, extension);
+        } else if (extension == u".mp3" || extension == u".mp2" || extension == u".mp1") {
             read = ReadMpegInfo(path);
         } else if (extension == u".wma") {
             read = ReadWmaInfo(path);
@@ -67,14 +70,6 @@ QString TrackText(int number) { return number == 0 ? QString() : QString::number
 
 QString FirstNonEmpty(const QString& first, const QString& second) { return first.isEmpty() ? second : first; }
 
-// What the Ogg and WMA readers deliver, taken as it is; only a missing title
-// becomes the file name.
-struct ReaderValues {
-    QString title, artist, album, year, genre;
-    double seconds;
-    int track;
-};
-
 void TakeReaderValues(TAudioInfo& info, const QString& path, const ReaderValues& values) {
     info.Title = values.title.isEmpty() ? TAudioInfo::LongFileName(path) : values.title;
     info.Artist = values.artist;
@@ -117,6 +112,15 @@ bool TAudioInfo::ReadOggInfo(const QString& path) {
     TOGGtag ogg;
     if (!ogg.ReadFromFile(path)) return false;
     TakeReaderValues(*this, path, {ogg.Title, ogg.Artist, ogg.Album, ogg.Date, ogg.Genre, ogg.GetDuration(), ogg.Track});
+    return true;
+}
+
+bool TAudioInfo::ReadMoreFormatInfo(const QString& path, const QString& extension) {
+    RegularFile file(path);
+    if (!file.Open()) return false;
+    ReaderValues values;
+    if (!MoreFormats::ReadValues(extension, file, values)) return false;
+    TakeReaderValues(*this, path, values);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tags/more_formats.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ public:
     int32_t Seconds = 0;
     QString Track;
 
-    void ReadInfo(const QString& path);
+    void ReadInfo(const QString& path, TagFormats formats = TagFormats::Classic);
 
     void InfoFromFileName(const QString& path);
     static QString LongFileName(const QString& path);
@@ -27,4 +29,5 @@ private:
     bool ReadMpegInfo(const QString& path);
     bool ReadOggInfo(const QString& path);
     bool ReadWmaInfo(const QString& path);
+    bool ReadMoreFormatInfo(const QString& path, const QString& extension);
 };
