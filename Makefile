@@ -7,8 +7,9 @@ JOBS ?= $(shell nproc)
 setup:
 	bash scripts/setup.sh
 
+# CMAKE_ARGS: more options for the configure step (CI turns warnings into errors).
 configure: setup
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
