@@ -195,7 +195,6 @@ void SongStore::RestoreListState(ListState state) {
     EmptyInBackground(state.foundList);
     // The found rows come back as they were, not searched again.
     ResetViewCount();
-    SetStatusText(CountText());
 }
 
 void SongStore::ChangingSongList() {

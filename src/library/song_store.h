@@ -109,8 +109,7 @@ public:
     };
     ListState CopyListState() const;
     // Puts a copied state back in one step, with one reset of the view's
-    // count and the status line's count text; the lists it replaces are
-    // freed in the background.
+    // count; the lists it replaces are freed in the background.
     void RestoreListState(ListState state);
     // Counts the changes of SongList and FoundList made through this store,
     // so that a kept state can tell whether the list changed since.
