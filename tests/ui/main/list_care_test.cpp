@@ -63,6 +63,18 @@ TEST_F(ListCareTest, DeadAndRepeatedEntriesGoAndTheStatusLineSaysHowMany) {
     EXPECT_EQ(status->text(), u"2 Entries Removed"_s);
 }
 
+TEST_F(ListCareTest, EscapeStopsTheCheckOfFilesAndLeavesTheListAsItWas) {
+    const Seen before = Now();
+    Item("mp_tote")->trigger();
+    ASSERT_TRUE(prog->StoreJobs().Busy());
+    EXPECT_TRUE(Item("jobcancel")->isEnabled());
+    QTest::keyClick(lv, Qt::Key_Escape);
+    WaitForJobs();
+    EXPECT_EQ(Now(), before);
+    EXPECT_FALSE(Item("mp_undo")->isEnabled());
+    EXPECT_FALSE(Item("jobcancel")->isEnabled());
+}
+
 TEST_F(ListCareTest, UndoGivesBackTheRowsTheirOrderAndTheSearchModeOfEachChange) {
     const QString other = tree_.Write(u"other.qbl"_s, "\xEF\xBB\xBFNew|Song|1:00|||||/x.mp3\r\n");
     const struct {
