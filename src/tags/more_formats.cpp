@@ -1,13 +1,17 @@
 #include "tags/more_formats.h"
 
+#include "tags/aiff_tag.h"
+#include "tags/mp4_tag.h"
+#include "tags/wav_tag.h"
+
 namespace MoreFormats {
 
-QStringList Extensions() { return {}; }
+QStringList Extensions() { return {".m4a", ".m4b", ".mp4", ".wav", ".aif", ".aiff"}; }
 
 bool ReadValues(const QString& lowerExtension, QIODevice& device, ReaderValues& values) {
-    Q_UNUSED(lowerExtension);
-    Q_UNUSED(device);
-    Q_UNUSED(values);
+    if (lowerExtension == u".m4a" || lowerExtension == u".m4b" || lowerExtension == u".mp4") return ReadMp4Values(device, values);
+    if (lowerExtension == u".wav") return ReadWavValues(device, values);
+    if (lowerExtension == u".aif" || lowerExtension == u".aiff") return ReadAiffValues(device, values);
     return false;
 }
 
