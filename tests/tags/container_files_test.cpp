@@ -1,6 +1,7 @@
 // MP4, WAV and AIFF files made by ffmpeg and sox and tagged by mutagen
 // (tests/fixtures/containers/make_files.sh), two seconds of a tone each.
 #include "support/tag_bytes.h"
+#include "support/temp_tree.h"
 #include "tags/aiff_tag.h"
 #include "tags/audio_info.h"
 #include "tags/more_formats.h"
@@ -62,6 +63,18 @@ TEST(ContainerFiles, ClassicFormatsReadThemByTheirNames) {
         EXPECT_EQ(info.Title, QString::fromUtf8(file)) << file;
         EXPECT_TRUE(info.Artist.isEmpty()) << file;
         EXPECT_EQ(info.Seconds, 0) << file;
+    }
+}
+
+TEST(ContainerFiles, FilesOfAnotherFormatGetTheFileNameValues) {
+    TempTree tree;
+    for (const char* name : {"Band - Song.wav", "Band - Song.m4a", "Band - Song.aiff"}) {
+        const QString path = tree.Write(QString::fromUtf8(name), Bytes("ID3").U8(3).Fill(300, 0xFF));
+        TAudioInfo info;
+        info.ReadInfo(path, TagFormats::More);
+        EXPECT_EQ(info.Artist, u"Band") << name;
+        EXPECT_EQ(info.Title, u"Song") << name;
+        EXPECT_EQ(info.Seconds, 0) << name;
     }
 }
 
