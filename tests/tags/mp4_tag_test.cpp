@@ -14,16 +14,7 @@ QByteArray TrackNumber(int track, int total = 0) { return Bytes().Be16(0).Be16(t
 QByteArray Handler() { return FullAtom("hdlr", Bytes().Be32(0).Add("mdirappl").Fill(9)); }
 QByteArray Track(const QByteArray& mediaHeader) { return Atom("trak", Atom("mdia", mediaHeader)); }
 
-struct Result {
-    bool read;
-    ReaderValues values;
-};
-Result Read(const QByteArray& file) {
-    ByteStream stream(file);
-    Result result;
-    result.read = ReadMp4Values(stream, result.values);
-    return result;
-}
+ReadResult Read(const QByteArray& file) { return ReadValuesWith(ReadMp4Values, file); }
 
 TEST(Mp4Tag, Items) {
     struct Case { const char* name; QByteArray items; QString title, artist, genre; int track; };
@@ -53,7 +44,7 @@ TEST(Mp4Tag, Items) {
          Bytes().Be32(8 + 16).Add(Title).Be32(8 + 8 + 100).Add("data").Be32(1).Be32(0), {}, {}, {}, 0},
     };
     for (const Case& c : cases) {
-        const Result result = Read(Mp4File(ItemMovie(c.items)));
+        const ReadResult result = Read(Mp4File(ItemMovie(c.items)));
         ASSERT_TRUE(result.read) << c.name;
         EXPECT_EQ(result.values.title, c.title) << c.name;
         EXPECT_EQ(result.values.artist, c.artist) << c.name;
@@ -66,7 +57,7 @@ TEST(Mp4Tag, Items) {
 TEST(Mp4Tag, AllTextItems) {
     const QByteArray items = Bytes(TextItem(Title, "T")).Add(TextItem(Artist, "A")).Add(TextItem("\xA9" "alb", "L"))
                                  .Add(TextItem("\xA9" "day", "2004-05-06")).Add(TextItem(Genre, "G"));
-    const Result result = Read(Mp4File(ItemMovie(items)));
+    const ReadResult result = Read(Mp4File(ItemMovie(items)));
     ASSERT_TRUE(result.read);
     EXPECT_EQ(result.values.title, u"T");
     EXPECT_EQ(result.values.artist, u"A");
@@ -87,7 +78,7 @@ TEST(Mp4Tag, Length) {
         {"a cut movie header", Atom("mvhd", Bytes().Fill(10)), 0.0},
     };
     for (const Case& c : cases) {
-        const Result result = Read(Mp4File(ItemMovie(TextItem(Title, "Song"), c.movieHeader)));
+        const ReadResult result = Read(Mp4File(ItemMovie(TextItem(Title, "Song"), c.movieHeader)));
         ASSERT_TRUE(result.read) << c.name;
         EXPECT_DOUBLE_EQ(result.values.seconds, c.seconds) << c.name;
         EXPECT_EQ(result.values.title, u"Song") << c.name;
@@ -123,7 +114,7 @@ TEST(Mp4Tag, AtomLayouts) {
         {"an MP3 file", Bytes("ID3").U8(3).Fill(6).Add(QByteArray(200, '\xFF')), false, {}},
     };
     for (const Case& c : cases) {
-        const Result result = Read(c.file);
+        const ReadResult result = Read(c.file);
         EXPECT_EQ(result.read, c.read) << c.name;
         EXPECT_EQ(result.values.title, c.title) << c.name;
     }

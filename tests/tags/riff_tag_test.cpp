@@ -9,21 +9,20 @@
 
 namespace {
 
-struct Result {
-    bool read;
-    ReaderValues values;
-};
-Result ReadWav(const QByteArray& file) {
-    ByteStream stream(file);
-    Result result;
-    result.read = ReadWavValues(stream, result.values);
-    return result;
-}
-Result ReadAiff(const QByteArray& file) {
-    ByteStream stream(file);
-    Result result;
-    result.read = ReadAiffValues(stream, result.values);
-    return result;
+ReadResult ReadWav(const QByteArray& file) { return ReadValuesWith(ReadWavValues, file); }
+ReadResult ReadAiff(const QByteArray& file) { return ReadValuesWith(ReadAiffValues, file); }
+
+struct Case { const char* name; QByteArray file; QString title, artist; int track; double seconds; };
+
+void ExpectCases(bool (*reader)(QIODevice&, ReaderValues&), std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        const ReadResult result = ReadValuesWith(reader, c.file);
+        ASSERT_TRUE(result.read) << c.name;
+        EXPECT_EQ(result.values.title, c.title) << c.name;
+        EXPECT_EQ(result.values.artist, c.artist) << c.name;
+        EXPECT_EQ(result.values.track, c.track) << c.name;
+        EXPECT_DOUBLE_EQ(result.values.seconds, c.seconds) << c.name;
+    }
 }
 
 const QByteArray Format = WavFormat(2, 8000, 16);  // 32000 bytes a second
@@ -33,7 +32,7 @@ QByteArray Id3Title(const QByteArray& title) { return Id3v2(3, Id3v2Text(3, "TIT
 TEST(WavTag, InfoItems) {
     const QByteArray info = InfoList({{"INAM", "Title"}, {"IART", "Artist"}, {"IPRD", "Album"}, {"ICRD", "1999"},
                                       {"IGNR", "Genre"}, {"IPRT", "7"}, {"ISFT", "writer"}});
-    const Result result = ReadWav(WavFile(Bytes(Format).Add(info).Add(Samples(2))));
+    const ReadResult result = ReadWav(WavFile(Bytes(Format).Add(info).Add(Samples(2))));
     ASSERT_TRUE(result.read);
     EXPECT_EQ(result.values.title, u"Title");
     EXPECT_EQ(result.values.artist, u"Artist");
@@ -48,8 +47,7 @@ TEST(WavTag, Chunks) {
     // Item texts without a NUL, of odd size: each is followed by a pad byte.
     const QByteArray oddItems = WavChunk("LIST", Bytes("INFO").Add(WavChunk("INAM", "Odd")).Add(WavChunk("IART", "Art")));
     const QByteArray rf64Sizes = WavChunk("ds64", Bytes().Le64(0).Le64(64000).Le64(0).Le32(0));
-    struct Case { const char* name; QByteArray file; QString title, artist; int track; double seconds; };
-    const Case cases[] = {
+    ExpectCases(ReadWavValues, {
         {"odd sizes are padded", WavFile(Bytes(oddItems).Add(Format).Add(Samples(1))), u"Odd"_qs, u"Art"_qs, 0, 1.0},
         {"ITRK names the track too", WavFile(Bytes(Format).Add(InfoList({{"ITRK", "6/10"}}))), {}, {}, 6, 0.0},
         {"a track that is no number", WavFile(InfoList({{"ITRK", "six"}})), {}, {}, 0, 0.0},
@@ -77,15 +75,7 @@ TEST(WavTag, Chunks) {
         {"a size past the end hides what follows", WavFile(Bytes(Format).Add("JUNK").Le32(1u << 31).Add(InfoList({{"INAM", "No"}}))),
          {}, {}, 0, 0.0},
         {"an item cut by the end is no text", WavFile(InfoList({{"INAM", "Title"}})).chopped(3), {}, {}, 0, 0.0},
-    };
-    for (const Case& c : cases) {
-        const Result result = ReadWav(c.file);
-        ASSERT_TRUE(result.read) << c.name;
-        EXPECT_EQ(result.values.title, c.title) << c.name;
-        EXPECT_EQ(result.values.artist, c.artist) << c.name;
-        EXPECT_EQ(result.values.track, c.track) << c.name;
-        EXPECT_DOUBLE_EQ(result.values.seconds, c.seconds) << c.name;
-    }
+    });
 }
 
 TEST(WavTag, OtherFilesAreNoWav) {
@@ -112,29 +102,21 @@ TEST(WavTag, TheSamplesAreNotRead) {
 TEST(AiffTag, Chunks) {
     const QByteArray common = AiffCommon(2, 88200, 44100);
     const QByteArray aifcCommon = AiffChunk("COMM", Bytes().Be16(1).Be32(16000).Be16(16).Add(Extended(8000)).Add("sowt").U8(0));
-    struct Case { const char* name; QByteArray file; QString title, artist; double seconds; };
-    const Case cases[] = {
-        {"an ID3 chunk", AiffFile(Bytes(common).Add(AiffChunk("ID3 ", Id3Title("Tagged")))), u"Tagged"_qs, {}, 2.0},
-        {"an id3 chunk", AiffFile(Bytes(AiffChunk("id3 ", Id3Title("Tagged"))).Add(common)), u"Tagged"_qs, {}, 2.0},
+    ExpectCases(ReadAiffValues, {
+        {"an ID3 chunk", AiffFile(Bytes(common).Add(AiffChunk("ID3 ", Id3Title("Tagged")))), u"Tagged"_qs, {}, 0, 2.0},
+        {"an id3 chunk", AiffFile(Bytes(AiffChunk("id3 ", Id3Title("Tagged"))).Add(common)), u"Tagged"_qs, {}, 0, 2.0},
         {"AIFC with name and author", AiffFile(Bytes(aifcCommon).Add(AiffChunk("NAME", "Name")).Add(AiffChunk("AUTH", "Author")), "AIFC"),
-         u"Name"_qs, u"Author"_qs, 2.0},
+         u"Name"_qs, u"Author"_qs, 0, 2.0},
         {"the ID3 values first", AiffFile(Bytes(AiffChunk("NAME", "Name")).Add(AiffChunk("AUTH", "Author")).Add(AiffChunk("ID3 ", Id3Title("Id3")))),
-         u"Id3"_qs, u"Author"_qs, 0.0},
-        {"an odd-sized chunk is padded", AiffFile(Bytes(AiffChunk("NAME", "Odd")).Add(common)), u"Odd"_qs, {}, 2.0},
-        {"48 kHz", AiffFile(AiffCommon(1, 144000, 48000)), {}, {}, 3.0},
-        {"a rate of 0", AiffFile(AiffCommon(1, 144000, 0)), {}, {}, 0.0},
-        {"a negative rate", AiffFile(AiffChunk("COMM", Bytes().Be16(1).Be32(8000).Be16(16).Add("\xC0\x0B\xFA").Fill(7))), {}, {}, 0.0},
-        {"an infinite rate", AiffFile(AiffChunk("COMM", Bytes().Be16(1).Be32(8000).Be16(16).Be16(0x7FFF).Be32(0x80000000).Be32(0))), {}, {}, 0.0},
-        {"a tiny rate", AiffFile(AiffChunk("COMM", Bytes().Be16(1).Be32(8000).Be16(16).Be16(1).Be32(0x80000000).Be32(0))), {}, {}, 0.0},
-        {"a cut common chunk", AiffFile(common.left(20)), {}, {}, 0.0},
-    };
-    for (const Case& c : cases) {
-        const Result result = ReadAiff(c.file);
-        ASSERT_TRUE(result.read) << c.name;
-        EXPECT_EQ(result.values.title, c.title) << c.name;
-        EXPECT_EQ(result.values.artist, c.artist) << c.name;
-        EXPECT_DOUBLE_EQ(result.values.seconds, c.seconds) << c.name;
-    }
+         u"Id3"_qs, u"Author"_qs, 0, 0.0},
+        {"an odd-sized chunk is padded", AiffFile(Bytes(AiffChunk("NAME", "Odd")).Add(common)), u"Odd"_qs, {}, 0, 2.0},
+        {"48 kHz", AiffFile(AiffCommon(1, 144000, 48000)), {}, {}, 0, 3.0},
+        {"a rate of 0", AiffFile(AiffCommon(1, 144000, 0)), {}, {}, 0, 0.0},
+        {"a negative rate", AiffFile(AiffChunk("COMM", Bytes().Be16(1).Be32(8000).Be16(16).Add("\xC0\x0B\xFA").Fill(7))), {}, {}, 0, 0.0},
+        {"an infinite rate", AiffFile(AiffChunk("COMM", Bytes().Be16(1).Be32(8000).Be16(16).Be16(0x7FFF).Be32(0x80000000).Be32(0))), {}, {}, 0, 0.0},
+        {"a tiny rate", AiffFile(AiffChunk("COMM", Bytes().Be16(1).Be32(8000).Be16(16).Be16(1).Be32(0x80000000).Be32(0))), {}, {}, 0, 0.0},
+        {"a cut common chunk", AiffFile(common.left(20)), {}, {}, 0, 0.0},
+    });
 }
 
 TEST(AiffTag, OtherFilesAreNoAiff) {
