@@ -123,7 +123,9 @@ TEST(FlacTag, TheFrontCoverAmongThePictureBlocks) {
         CoverPicture picture;
         EXPECT_EQ(ReadFlacFrontPicture(stream, picture), !c.data.isEmpty()) << c.name;
         EXPECT_EQ(picture.data, c.data) << c.name;
-        if (!c.data.isEmpty()) EXPECT_EQ(picture.mimeType, u"image/png") << c.name;
+        if (!c.data.isEmpty()) {
+            EXPECT_EQ(picture.mimeType, u"image/png") << c.name;
+        }
     }
 }
 
