@@ -88,10 +88,11 @@ void VorbisCommentValues::ToReaderValues(double seconds, ReaderValues& values) c
 
 namespace VorbisComments {
 
-VorbisCommentValues Read(CommentBytes& bytes) {
+VorbisCommentValues Read(CommentBytes& bytes, uint32_t maxStrings) {
     RawComments comments;
     if (ReadString(bytes, comments)) {
-        for (uint32_t left = ReadCount(bytes); left > 0 && CountFits(bytes, left); --left) {
+        const uint32_t count = ReadCount(bytes);
+        for (uint32_t left = count; left > 0 && CountFits(bytes, left) && count - left < maxStrings; --left) {
             if (!ReadString(bytes, comments)) break;
         }
     }
@@ -115,7 +116,8 @@ bool ReadFrontPicture(CommentBytes& bytes, CoverPicture& picture) {
     if (!ReadLength(bytes, length)) return false;
     bytes.Skip(length);
     bool found = false;
-    for (uint32_t left = ReadCount(bytes); left > 0 && CountFits(bytes, left); --left) {
+    const uint32_t count = ReadCount(bytes);
+    for (uint32_t left = count; left > 0 && CountFits(bytes, left) && count - left < MaxStrings; --left) {
         if (!ReadLength(bytes, length)) break;
         const qint64 headLength = std::min<qint64>(length, PictureName.size() + PictureTypeBase64);
         const QByteArray head = bytes.Read(headLength);

@@ -102,6 +102,15 @@ TEST(FlacTag, TinyBlocksThroughALargeFileAreNotWalked) {
     EXPECT_LT(device.BytesRead(), 64 * 1024);
 }
 
+TEST(FlacTag, PastAMillionCommentsTheBlockIsGivenUp) {
+    for (const uint32_t empty : {uint32_t{(1 << 20) - 1}, uint32_t{1 << 20}}) {
+        Bytes block = Bytes().Le32(1).Add("v").Le32(empty + 1);
+        block.Fill(qsizetype{4} * empty).Le32(7).Add("TITLE=T");
+        const Read read(FlacFile({FlacBlock(4, block, true)}));
+        EXPECT_EQ(read.values.title, empty < (1 << 20) ? u"T"_qs : QString()) << empty;
+    }
+}
+
 TEST(FlacTag, TheFrontCoverAmongThePictureBlocks) {
     const QByteArray streamInfo = FlacBlock(0, FlacStreamInfo(8000, 24000));
     struct Case { const char* name; QList<QByteArray> blocks; QByteArray data; };
