@@ -2,11 +2,14 @@
 #include "system/one_instance_func.h"
 #include "system/one_instance_util_window.h"
 #include "system/program_path.h"
+#include "system/termination_signals.h"
 #include "text/file_name_bytes.h"
 #include "text/language.h"
 #include "ui/program.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,11 +21,17 @@ int main(int argc, char** argv) {
     const QStringList arguments = FileNameBytes::DecodeArguments(argc, argv).mid(1);
     // A start with arguments hands them to the instance of this program file
     // that runs already, and ends before any window shows.
-    const QString programPath = ProgramPath();
-    if (OneInstanceFunc::SendToFirstInstance(programPath, arguments)) return 0;
-    const OneInstanceUtilWindow utilWindow(OneInstanceFunc::ServerName(programPath), DispatchNewInstance);
+    OneInstanceFunc::Start start = OneInstanceFunc::SendToFirstInstance(ProgramPath(), arguments);
+    if (!start.notice.isEmpty()) std::fprintf(stderr, "%s\n", FileNameBytes::Encode(start.notice).constData());
+    if (start.outcome == OneInstanceFunc::Start::Outcome::HandedOver) return 0;
+    if (start.outcome == OneInstanceFunc::Start::Outcome::GaveUp) return 1;
+    // Declared first, so it goes last: the socket file is removed however the
+    // program ends, a termination signal included.
+    const OneInstanceUtilWindow utilWindow(start.serverName, DispatchNewInstance, std::move(start.lock));
 
     Program program;
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::Received, &app, [&program] { program.End(); });
     program.Start(arguments);
     return app.exec();
 }
