@@ -8,6 +8,7 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -25,13 +26,16 @@ int main(int argc, char** argv) {
     if (!start.notice.isEmpty()) std::fprintf(stderr, "%s\n", FileNameBytes::Encode(start.notice).constData());
     if (start.outcome == OneInstanceFunc::Start::Outcome::HandedOver) return 0;
     if (start.outcome == OneInstanceFunc::Start::Outcome::GaveUp) return 1;
-    // Declared first, so it goes last: the socket file is removed however the
-    // program ends, a termination signal included.
+    // A termination signal from here on waits, so the socket file is removed
+    // however the program ends.
+    TerminationSignals termination;
     const OneInstanceUtilWindow utilWindow(start.serverName, DispatchNewInstance, std::move(start.lock));
 
     Program program;
-    const TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::Received, &app, [&program] { program.End(); });
     program.Start(arguments);
+    // Making the windows may run event loops of their own, in which ending
+    // the program would do nothing; the first turn of this one is the time.
+    QTimer::singleShot(0, &termination, &TerminationSignals::Deliver);
     return app.exec();
 }

@@ -38,8 +38,13 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     readEnd_ = ends[0];
     writeEnd = ends[1];
     notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+    notifier_->setEnabled(false);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
     SetHandler(WriteSignal);
+}
+
+void TerminationSignals::Deliver() {
+    if (notifier_) notifier_->setEnabled(true);
 }
 
 TerminationSignals::~TerminationSignals() {

@@ -7,13 +7,16 @@ class QSocketNotifier;
 // SIGTERM, SIGINT and SIGHUP as a Qt signal in the event loop, so the
 // program can end the way its window closes (settings saved, socket file
 // removed) instead of where the system signal struck. The handler only
-// writes the signal's number to a pipe that a notifier reads. One object at a
-// time; its end gives the signals their default actions back.
+// writes the signal's number to a pipe, which is read from Deliver() on;
+// what came before waits there. One object at a time; its end gives the
+// signals their default actions back.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
+
+    void Deliver();
 
 Q_SIGNALS:
     void Received(int signalNumber);
