@@ -59,7 +59,9 @@ TEST(EndOnSignal, TermIntAndHupEndTheProgramAsClosingItsWindowDoes) {
         ASSERT_TRUE(program.waitForStarted(5000));
         const QString socket = OneInstanceFunc::ServerName(runtime.path(), programCopy);
         // The others end while the program is still starting.
-        if (c.saveSettings) ASSERT_TRUE(settingsRead.Wait(30000)) << "the main window came up and read its settings";
+        if (c.saveSettings) {
+            ASSERT_TRUE(settingsRead.Wait(30000)) << "the main window came up and read its settings";
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 30000));
 
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), c.signalNumber), 0);
