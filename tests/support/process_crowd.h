@@ -15,6 +15,10 @@
 #include <sys/wait.h>
 #include <vector>
 
+// How many starts the tests of many at once make: a launcher that starts
+// the program once per file. Under the sanitizers too they take 2 s at most.
+inline constexpr int ManyStartsAtOnce = 200;
+
 // Many starts of one program at the same time, each with its stdout and
 // stderr in files of its own: a QProcess apiece would hold three pipes each
 // and use up this process's descriptors. Waiting runs the event loop, so

@@ -172,11 +172,7 @@ TEST_F(TwoStarts, NamesWithQuotesBlanksAndOtherBytesArriveAsTheyAre) {
 // instance running yet: the first to take the lock listens, and every other
 // hands its file to it, each exactly once.
 TEST_F(TwoStarts, ManyStartsAtOnceBecomeOneInstance) {
-#ifdef __SANITIZE_ADDRESS__
-    constexpr int Starts = 60;
-#else
-    constexpr int Starts = 200;
-#endif
+    constexpr int Starts = ManyStartsAtOnce;
     int input[2];
     ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
     const auto crowd = Crowd();
@@ -267,6 +263,9 @@ TEST_F(TwoStarts, AStartWaitsForAnInstanceThatIsStillStarting) {
 // listening; the idle connections it holds time out, and the start that
 // queued behind them is served.
 TEST_F(TwoStarts, AFloodOfIdleConnectionsPastTheDescriptorLimitStillLetsAStartThrough) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks open descriptors, which the instance here has used up";
+#endif
     constexpr rlim_t Limit = 32;
     constexpr int Flood = 2 * Limit;
     const auto first = Start({}, [] {

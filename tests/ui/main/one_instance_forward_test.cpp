@@ -95,12 +95,8 @@ TEST_F(ForwardingToThisWindow, ASecondStartOfTheProgramAddsItsSongAndFolderHereA
 
 // A launcher that starts the program once per file: one player, every file
 // added exactly once, in whatever order the starts came.
-TEST_F(ForwardingToThisWindow, TwoHundredStartsAtOnceAddEveryFileHereOnce) {
-#ifdef __SANITIZE_ADDRESS__
-    constexpr int Starts = 40;
-#else
-    constexpr int Starts = 200;
-#endif
+TEST_F(ForwardingToThisWindow, ManyStartsAtOnceAddEveryFileHereOnce) {
+    constexpr int Starts = ManyStartsAtOnce;
     TempTree tree;
     std::vector<QStringList> starts;
     QStringList songs;
