@@ -6,6 +6,7 @@
 #include "library/song_store.h"
 #include "library/store_job.h"
 #include "ui/common/error_message_box.h"
+#include "ui/common/kept_file_dialog.h"
 #include "ui/common/menu_item.h"
 #include "ui/main/store_job_runner.h"
 
@@ -20,8 +21,7 @@ const QStringList ForeignPlaylistFilters = {QStringLiteral("M3U8 (*.m3u8 *.m3u)"
 const QString ForeignPlaylistsFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls *.xspf)");
 
 QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QString::fromLatin1(name));
+    QFileDialog* dialog = MakeKeptFileDialog(parent, name);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setNameFilter(PlaylistFilter);

@@ -11,7 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -165,6 +169,39 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
     RunItem(prog, "mp1");
     EXPECT_TRUE(program.Store().SongList.empty());
     EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
+}
+
+// A name typed with its completion box up and taken with Enter: the box
+// goes with the dialog instead of staying over the list.
+TEST_F(PlaylistMenuTest, TheNameCompletionBoxClosesWithTheDialog) {
+    tree.Write(QStringLiteral("party one.qbl"), Utf8Marker);
+    tree.Write(QStringLiteral("party two.qbl"), Utf8Marker);
+    Program program;
+    Tprog& prog = program.MainWindow();
+    prog.show();
+    for (const char* name : {"LoadList", "SaveList"}) {
+        auto* dialog = prog.findChild<QFileDialog*>(QString::fromLatin1(name));
+        ASSERT_TRUE(dialog) << name;
+        dialog->setDirectory(tree.Path());
+        QWidget* popup = nullptr;
+        QTimer::singleShot(0, &prog, [&] {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(edit && edit->completer());
+            popup = edit->completer()->popup();
+            // The folder is read in the background; the box has rows once it is.
+            QTRY_VERIFY(dialog->findChild<QFileSystemModel*>()->rowCount(dialog->findChild<QFileSystemModel*>()->index(tree.Path())) == 2);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("party"));
+            QTRY_VERIFY(popup->isVisible());
+            edit->setText(tree.Abs(QStringLiteral("party one.qbl")));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Item(prog, name == std::string("LoadList") ? "mp1" : "mp2")->trigger();
+        prog.StoreJobs().WaitUntilIdle();
+        ASSERT_TRUE(popup) << name;
+        EXPECT_FALSE(popup->isVisible()) << name;
+    }
 }
 
 // Other players' playlists: imported entries are appended, the shown list
