@@ -211,6 +211,9 @@ void Tprog::sprache() {
 // A search ends in setting the count, as does leaving search mode.
 void Tprog::SetRowCount(int count) {
     model_->SetRowCount(count);
+    // An emptied list view starts again at its first row; the scroll bar
+    // would keep the old position until the next layout otherwise.
+    if (count == 0) lv->scrollToTop();
     searchMenu_->Bar().ShowSearchNote();
 }
 

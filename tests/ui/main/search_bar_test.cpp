@@ -1,9 +1,12 @@
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
 #include "ui/main/search_bar.h"
+#include "ui/main/store_job_runner.h"
 #include "ui/main/search_window.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -93,6 +96,45 @@ TEST_F(SearchBarTest, AnEmptyWordAndShowAllLeaveSearchModeAndKeepTheResult) {
     EXPECT_FALSE(program->Store().SearchMode);
     EXPECT_EQ(ShownTitles().size(), 3);
     EXPECT_EQ(program->Store().FoundList.size(), 1u);
+}
+
+// Each new list shows from its first row, as a list view whose count went
+// to 0 does: after Ctrl+End on a long list a search, "Alle Zeigen" and a
+// header sort all start at the top.
+TEST_F(SearchBarTest, ASearchShowAllAndASortShowTheNewListFromItsFirstRow) {
+    for (int row = 0; row < 3000; ++row) {
+        program->Store().AppendSong(Row({.artist = row % 2 ? u"Abba"_s : u"Queen"_s, .title = QString::number(row)}));
+    }
+    program->Store().RefreshList();
+    Item("msuche")->trigger();
+    const auto scrollToEnd = [this] {
+        lv->setFocus();
+        QTest::keyClick(lv, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(lv->verticalScrollBar()->value(), 0);
+    };
+    // The view lays itself out on the next pass of the event loop.
+    const auto firstRowShown = [this] {
+        QApplication::processEvents();
+        return lv->verticalScrollBar()->value() == 0 && lv->rowAt(0) == 0;
+    };
+
+    scrollToEnd();
+    Type(u"abba"_s);
+    Click(Child<QPushButton>(*bar, "Suchen"));
+    ASSERT_EQ(lv->model()->rowCount(), 1502);
+    EXPECT_TRUE(firstRowShown());
+
+    scrollToEnd();
+    Click(Child<QPushButton>(*bar, "Alle"));
+    ASSERT_EQ(lv->model()->rowCount(), 3003);
+    EXPECT_TRUE(firstRowShown());
+
+    scrollToEnd();
+    QHeaderView* header = lv->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    prog->StoreJobs().WaitUntilIdle();
+    EXPECT_EQ(lv->model()->index(0, 1).data().toString(), u"Abba"_s);
+    EXPECT_TRUE(firstRowShown());
 }
 
 TEST_F(SearchBarTest, TheRegexBoxAndMenuItemMirrorEachOther) {
