@@ -163,7 +163,12 @@ TEST_F(SearchBarTest, TheRegexBoxAndMenuItemMirrorEachOther) {
 TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUserLooks) {
     Item("msuche")->trigger();
     Click(Child<QCheckBox>(*bar, "regexsuche"));
+    // The panel under the bar stays where it is when the note comes.
+    Click(Child<QPushButton>(*bar, "Opt"));
+    ASSERT_TRUE(panel->isVisible());
+    const QRect panelBefore = panel->geometry();
     Type(u"(abc"_s);
+    EXPECT_EQ(panel->geometry(), panelBefore);
     const QString english = u"Invalid regular expression at offset 4: missing closing parenthesis"_s;
     EXPECT_TRUE(Note()->isVisible());
     EXPECT_EQ(Note()->text(), english);
@@ -172,12 +177,16 @@ TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUser
     EXPECT_EQ(status->text(), u"0 Files Found "_s);
     EXPECT_EQ(Note()->text(), english);
 
-    // German for every language but English.
+    // German for every language but English; a reason without a German
+    // text is left out rather than given in English.
     for (const QString& code : {u"de"_s, u"fr"_s}) {
         program->SetLanguage(code);
-        EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 4: missing closing parenthesis"_s) << code.toStdString();
+        EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 4: schließende Klammer fehlt"_s) << code.toStdString();
     }
+    Type(u"(?<n>a)(?<n>b)"_s);
+    EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 12"_s);
     program->SetLanguage(u"en"_s);
+    EXPECT_EQ(panel->geometry(), panelBefore);
 
     Type(u"(abba)"_s);
     EXPECT_FALSE(Note()->isVisible());
