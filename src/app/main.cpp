@@ -4,15 +4,14 @@
 #include "system/program_path.h"
 #include "text/file_name_bytes.h"
 #include "text/language.h"
+#include "ui/common/application_title.h"
 #include "ui/program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tunebarrow"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QVR Media Tunebarrow"));
-    QApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
+    NameApplication();
     Language::SetCode(Language::StartCode());
     // A file name that is not UTF-8 keeps its bytes.
     const QStringList arguments = FileNameBytes::DecodeArguments(argc, argv).mid(1);
