@@ -1,8 +1,9 @@
 #include "ui/common/application_title.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 void NameApplication() {
-    QCoreApplication::setApplicationName(QStringLiteral("tunebarrow"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
+    QGuiApplication::setApplicationName(QStringLiteral("tunebarrow"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TUNEBARROW_APP_ID));
 }
