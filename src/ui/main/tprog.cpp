@@ -221,6 +221,9 @@ void Tprog::ShowSearchBar() { searchMenu_->ShowBar(); }
 
 void Tprog::SetStatusText(const QString& text) { player_->Status().setText(text); }
 
+// Into the error log, with the player's lines.
+void Tprog::AppendLogLine(const QString& line) { player_->AppendLogLine(line); }
+
 void Tprog::SetBusy(bool busy) {
     setEnabled(!busy);
     // Keep the window painted while a long folder scan runs.

@@ -8,6 +8,7 @@
 #include "ui/common/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
+#include "ui/windows/tfehler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTimer>
@@ -240,6 +242,37 @@ TEST_F(PlaylistMenuTest, ImportAppendsAnotherPlayersPlaylistAndExportWritesTheSh
     AnswerDialog(secondProg, "ExportList", tree.Write(QStringLiteral("out.xspf"), "old"));
     RunItem(secondProg, "mp_export");
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("out.xspf"))).contains("<location>file:///m/one.mp3</location>"));
+}
+
+// What an import or export leaves out or cannot write as asked is said: the
+// web addresses skipped go to the error log, in the window's language, and
+// a .m3u's entries outside Latin-1 to a message.
+TEST_F(PlaylistMenuTest, SkippedWebAddressesAndEntriesOutsideLatin1AreReported) {
+    const QString m3u = tree.Write(QStringLiteral("radio.m3u"), "http://radio.example/live\n/m/one.mp3\nhttps://x.example/2\n");
+    Program program;
+    Tprog& prog = program.MainWindow();
+    auto* log = program.ErrorLog().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_TRUE(log);
+    for (const char* code : {"en", "de"}) {
+        program.SetLanguage(QString::fromLatin1(code));
+        log->clear();
+        AnswerDialog(prog, "ImportList", m3u);
+        RunItem(prog, "mp_import");
+        EXPECT_EQ(log->toPlainText(), m3u + (code == std::string("de") ? QStringLiteral(": 2 Einträge übersprungen, die Webadressen statt Dateien sind")
+                                                                       : QStringLiteral(": 2 entries skipped that are web addresses, not files")));
+    }
+    program.SetLanguage(QStringLiteral("en"));
+    ASSERT_EQ(program.Store().SongList.size(), 2u);
+
+    program.Store().AppendSong(Song("A", "\xE6\x9D\xB1"));
+    program.Store().RefreshList();
+    QString message;
+    CloseMessageBox(&message);
+    AnswerDialog(prog, "ExportList", tree.Abs(QStringLiteral("out.m3u")));
+    RunItem(prog, "mp_export");
+    EXPECT_TRUE(QTest::qWaitFor([&message] { return !message.isEmpty(); }));
+    EXPECT_TRUE(message.startsWith(tree.Abs(QStringLiteral("out.m3u")) + QStringLiteral(": 1 entries have characters outside Latin-1")))
+        << message.toStdString();
 }
 
 // A long playlist of missing files is read in the background: the old rows
