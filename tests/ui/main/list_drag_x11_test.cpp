@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 // A process whose standard output is read line by line as it comes.
@@ -32,7 +30,7 @@ public:
     }
     // The next line, once it is there; empty after 20 s or at the end.
     QString NextLine() {
-        QTest::qWaitFor([this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 20000);
+        if (!QTest::qWaitFor([this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 20000)) return {};
         return QString::fromUtf8(process_.readLine()).trimmed();
     }
     // Lines until one equal to `line`; false when it does not come.
@@ -42,8 +40,6 @@ public:
         }
         return false;
     }
-    QProcess& Process() { return process_; }
-
 private:
     QProcess process_;
 };
@@ -80,6 +76,12 @@ TEST(ListDragOnX, TheDroppedWindowOfAnotherProgramGetsTheFiles) {
     environment.insert(QStringLiteral("DISPLAY"), u':' + display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("HOME"), tree.Path());
+    // libxkbcommon-x11 hands strndup key names that end without a NUL, which
+    // the sanitizer's strict string checks (when CI sets them) take for an
+    // overflow, so the two helpers run without them (this program keeps them).
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+    }
 
     LineProcess receiver(QStringLiteral(TB_DRAG_ENDS), {QStringLiteral("receive")}, environment);
     const QPoint target = ReadyPoint(receiver);
