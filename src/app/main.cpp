@@ -5,6 +5,7 @@
 #include "system/termination_signals.h"
 #include "text/file_name_bytes.h"
 #include "text/language.h"
+#include "ui/common/application_title.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -58,10 +59,7 @@ bool AnsweredHelpOrVersion(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (AnsweredHelpOrVersion(argc, argv)) return 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tunebarrow"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QVR Media Tunebarrow"));
-    QApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(TUNEBARROW_APP_ID));
+    NameApplication();
     Language::SetCode(Language::StartCode());
     // A file name that is not UTF-8 keeps its bytes.
     const QStringList arguments = FileNameBytes::DecodeArguments(argc, argv).mid(1);
