@@ -68,6 +68,7 @@ Program::Program()
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
     QObject::connect(prog_.get(), &Tprog::AddFolderWanted, addordner_, &Taddordner::Open);
     QObject::connect(addordner_, &Taddordner::FolderUnlisted, fehler_, &Tfehler::AppendLine);
+    QObject::connect(prog_.get(), &Tprog::FormatsChanged, addordner_, &Taddordner::ShowTypes);
     QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
     ConnectStart();

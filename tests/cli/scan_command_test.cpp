@@ -85,7 +85,8 @@ TEST_F(CliScan, BadArguments) {
     struct Case { QStringList arguments; int exitCode; const char* named; };
     const Case cases[] = {
         {{"scan"}, 2, ""},
-        {{"scan", "--types", "mp3,flac", "music"}, 2, ""},
+        {{"scan", "--classic-formats", "--types", "mp3,flac", "music"}, 2, ""},
+        {{"scan", "--types", "mp3,aac", "music"}, 2, ""},
         {{"scan", "--types", "MP3", "music"}, 2, ""},
         {{"scan", "music", "missing"}, 1, "missing"},
         {{"scan", "music/a.mp3"}, 1, "a.mp3"},

@@ -39,6 +39,7 @@ SettingsRecord SettingsControls::Record() const {
     record.autoload = settings.einstautoload->isChecked();
     record.suchetippen = search.SearchWhileTyping();
     record.replaygain = playback.ReplayGain;
+    record.weitereformate = settings.m_weitereformate->isChecked();
     return record;
 }
 
@@ -68,5 +69,6 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     settings.SongDisplay().ShowState();
     settings.einstautosave->setChecked(record.autosave);
     settings.einstautoload->setChecked(record.autoload);
+    settings.m_weitereformate->setChecked(record.weitereformate);
     playback.statusClick();
 }

@@ -1,5 +1,6 @@
 #include "ui/windows/taddordner.h"
 
+#include "library/audio_file_types.h"
 #include "library/song_store.h"
 #include "text/language.h"
 #include "tools/add_folder_run.h"
@@ -48,14 +49,21 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     relativ = AddCheckBox("relativ", store_.FolderOptions.relativ);
     nurneu = AddCheckBox("nurneu", true);
     Label7 = AddLabel("Label7");
-    cbMP3 = AddCheckBox("cbMP3", true);
-    cbWAV = AddCheckBox("cbWAV", true);
-    cbOGG = AddCheckBox("cbOGG", true);
-    cbWMA = AddCheckBox("cbWMA", true);
-    cbMP3->setText(QStringLiteral("MP3"));
-    cbWAV->setText(QStringLiteral("WAV"));
-    cbOGG->setText(QStringLiteral("OGG"));
-    cbWMA->setText(QStringLiteral("WMA"));
+    moreTypes_ = NamedControl<QWidget>("weitereTypen", this);
+    auto* types = new QHBoxLayout;
+    auto* moreTypes = new QHBoxLayout(moreTypes_);
+    moreTypes->setContentsMargins(0, 0, 0, 0);
+    types->addWidget(Label7);
+    for (const AudioFileType& type : AudioFileTypes()) {
+        const QString name = QStringLiteral("cb") + type.name.toUpper();
+        QCheckBox* box = NamedControl<QCheckBox>(name.toLatin1().constData(), type.more ? moreTypes_ : this);
+        box->setChecked(true);
+        box->setText(type.name.toUpper());
+        (type.more ? moreTypes : types)->addWidget(box);
+        typeBoxes_.append({type.name, box});
+    }
+    types->addStretch(1);
+    moreTypes->addStretch(1);
     Label4 = AddLabel("Label4");
     Label1 = AddLabel("Label1", QStringLiteral("0"));
     Label5 = AddLabel("Label5");
@@ -73,9 +81,6 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     auto* location = new QHBoxLayout;
     location->addWidget(ed_ort, 1);
     location->addWidget(Button3);
-    auto* types = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{Label7, cbMP3, cbWAV, cbOGG, cbWMA}) types->addWidget(control);
-    types->addStretch(1);
     auto* counters = new QGridLayout;
     counters->setColumnStretch(1, 1);
     counters->addWidget(Label4, 0, 0);
@@ -91,6 +96,11 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     layout->addLayout(location);
     for (QWidget* option : std::initializer_list<QWidget*>{uv, relativ, nurneu}) layout->addWidget(option);
     layout->addLayout(types);
+    // Under the classic boxes, from where the first of them starts.
+    auto* moreRow = new QHBoxLayout;
+    moreRow->addSpacing(Label7->sizeHint().width() + types->spacing());
+    moreRow->addWidget(moreTypes_, 1);
+    layout->addLayout(moreRow);
     layout->addLayout(counters);
     layout->addWidget(fs);
     layout->addLayout(buttons);
@@ -103,8 +113,11 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     connect(relativ, &QCheckBox::toggled, this, [this](bool checked) { store_.FolderOptions.relativ = checked; });
     connect(relativ, &QCheckBox::clicked, this, &Taddordner::relativClick);
     LocalSpr();
+    ShowTypes();
     resize(440, sizeHint().height());
 }
+
+void Taddordner::ShowTypes() { moreTypes_->setVisible(store_.Formats == TagFormats::More); }
 
 QCheckBox* Taddordner::AddCheckBox(const char* name, bool checked) {
     auto* box = NamedControl<QCheckBox>(name, this);
@@ -138,10 +151,10 @@ void Taddordner::hinzufuegenClick() {
     settings.location = ed_ort->text();
     settings.subfolders = uv->isChecked();
     settings.onlyNew = nurneu->isChecked();
-    settings.mp3 = cbMP3->isChecked();
-    settings.wav = cbWAV->isChecked();
-    settings.ogg = cbOGG->isChecked();
-    settings.wma = cbWMA->isChecked();
+    settings.types.clear();
+    for (const auto& [type, box] : typeBoxes_) {
+        if (box->isChecked()) settings.types << type;
+    }
     sinceShown_.invalidate();
     TAddFolderRun run(store_, [this](const TAddFolderProgress& progress) {
         if (!sinceShown_.isValid() || sinceShown_.elapsed() >= PaintIntervalMs) ShowProgress(progress);
