@@ -1,13 +1,15 @@
 #include "tags/more_formats.h"
 
+#include "tags/flac_tag.h"
+#include "tags/ogg_codecs.h"
+
 namespace MoreFormats {
 
-QStringList Extensions() { return {}; }
+QStringList Extensions() { return {QStringLiteral(".flac"), QStringLiteral(".opus"), QStringLiteral(".oga")}; }
 
 bool ReadValues(const QString& lowerExtension, QIODevice& device, ReaderValues& values) {
-    Q_UNUSED(lowerExtension);
-    Q_UNUSED(device);
-    Q_UNUSED(values);
+    if (lowerExtension == u".flac") return FlacTag::ReadValues(device, values);
+    if (lowerExtension == u".opus" || lowerExtension == u".oga") return OggCodecs::ReadValues(device, values);
     return false;
 }
 
