@@ -7,6 +7,7 @@
 #include "ui/common/error_message_box.h"
 #include "ui/main/file_menu.h"
 #include "ui/main/help_menu.h"
+#include "ui/main/now_playing_picture.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/settings_file_items.h"
 #include "ui/main/settings_menu.h"
@@ -126,6 +127,8 @@ void Program::Start(const QStringList& arguments) {
 
 // The player is released before the windows it reports to go.
 Program::~Program() {
+    // What it tells ends before playback: the panel and the media service.
+    playback_.PlayerChanged = [] {};
     playback_.ClosePlayer();
     playback_.SetView(nullptr);
     store_.SetView(nullptr);
@@ -152,7 +155,15 @@ void Program::ConnectMpris() {
         [nowPlaying] { return nowPlaying->Metadata(); },
         [nowPlaying] { return nowPlaying->PositionMicroseconds(); },
     });
-    playback_.PlayerChanged = [this] { mpris_->PlayerChanged(); };
+    auto* picture = new NowPlayingPicture(playback_, store_, prog_->Player(), *prog_);
+    picture->ArtFileChanged = [this, nowPlaying](const QString& songPath, const QString& artFile) {
+        nowPlaying->SetArtFile(songPath, artFile);
+        mpris_->PlayerChanged();
+    };
+    playback_.PlayerChanged = [this, picture] {
+        mpris_->PlayerChanged();
+        picture->SongMaybeChanged();
+    };
     mpris_->Register(QDBusConnection::sessionBus());
 }
 
