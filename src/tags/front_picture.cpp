@@ -1,7 +1,11 @@
 #include "tags/front_picture.h"
 
+#include "tags/aiff_tag.h"
 #include "tags/flac_tag.h"
+#include "tags/id3v2_picture.h"
+#include "tags/mp4_tag.h"
 #include "tags/ogg_codecs.h"
+#include "tags/wav_tag.h"
 #include "tags/wma_picture.h"
 #include "text/path_names.h"
 #include "text/regular_file.h"
@@ -24,12 +28,21 @@ struct EmbeddedPictures {
     bool more;  // a further container: only with more formats on
 };
 
-constexpr std::array<EmbeddedPictures, 5> Readers{{
+constexpr std::array<EmbeddedPictures, 14> Readers{{
+    {u".mp3", ReadId3v2FrontPicture, false},
+    {u".mp2", ReadId3v2FrontPicture, false},
+    {u".mp1", ReadId3v2FrontPicture, false},
     {u".ogg", ReadOggFrontPicture, false},
     {u".wma", ReadWmaFrontPicture, false},
     {u".flac", ReadFlacFrontPicture, true},
     {u".opus", ReadOggFrontPicture, true},
     {u".oga", ReadOggFrontPicture, true},
+    {u".m4a", ReadMp4FrontPicture, true},
+    {u".m4b", ReadMp4FrontPicture, true},
+    {u".mp4", ReadMp4FrontPicture, true},
+    {u".wav", ReadWavFrontPicture, true},
+    {u".aif", ReadAiffFrontPicture, true},
+    {u".aiff", ReadAiffFrontPicture, true},
 }};
 
 std::optional<CoverPicture> EmbeddedPicture(const QString& path, TagFormats formats) {

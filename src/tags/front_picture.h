@@ -7,11 +7,6 @@
 
 #include <optional>
 
-// Covers are some hundred KB, a large scan a few MB; a bigger file is no
-// picture worth holding and decoding to show a song, so it is skipped
-// unread.
-inline constexpr qint64 MaxCoverPictureBytes = qint64{16} << 20;
-
 // The front picture of a song file, read only when asked (no scan or
 // playlist load comes here): the one its tags hold (ID3v2 APIC, FLAC
 // PICTURE, Vorbis and Opus METADATA_BLOCK_PICTURE, MP4 covr, WMA

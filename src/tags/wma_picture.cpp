@@ -27,8 +27,6 @@ constexpr uint8_t FrontCover = 3;
 // The header holds the tags, not the audio; a header said to be larger is
 // walked no further than this.
 constexpr qint64 MaxHeaderBytes = qint64{64} << 20;
-// Pictures are a few hundred KB; a larger value is not taken for one.
-constexpr qint64 MaxPictureBytes = qint64{16} << 20;
 // Object and attribute counts are 16/32-bit; no real header comes near this.
 constexpr uint32_t MaxEntries = 4096;
 
@@ -111,7 +109,7 @@ private:
 
     void Attribute(qint64 name, uint32_t nameLength, uint32_t type, Value value) {
         // "WM/Picture" in UTF-16, with or without its zero unit.
-        if (type != ByteArrayType || (nameLength != 20 && nameLength != 22) || value.length > MaxPictureBytes) return;
+        if (type != ByteArrayType || (nameLength != 20 && nameLength != 22) || value.length > MaxCoverPictureBytes) return;
         const QByteArray nameBytes = source_.ReadAt(name, nameLength);
         if (nameBytes.size() != qsizetype(nameLength) || Utf16LE(nameBytes) != u"WM/Picture") return;
         const QByteArray type8 = source_.ReadAt(value.start, 1);
