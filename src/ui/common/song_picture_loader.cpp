@@ -28,7 +28,9 @@ QImage Decoded(const CoverPicture& picture) {
 
 }  // namespace
 
-SongPictureLoader::SongPictureLoader(QObject* parent) : QObject(parent) { pool_.setMaxThreadCount(1); }
+SongPictureLoader::SongPictureLoader(bool writeArtFiles, QObject* parent) : QObject(parent), writeArtFiles_(writeArtFiles) {
+    pool_.setMaxThreadCount(1);
+}
 
 SongPictureLoader::~SongPictureLoader() {
     pool_.clear();
@@ -47,7 +49,7 @@ void SongPictureLoader::Request(const QString& path, TagFormats formats) {
         QString artFile;
         if (const std::optional<CoverPicture> picture = ReadFrontPicture(path, formats)) {
             image = Decoded(*picture);
-            if (!image.isNull()) artFile = CoverArtFile(*picture);
+            if (!image.isNull() && writeArtFiles_) artFile = CoverArtFile(*picture);
         }
         // The loader outlives its thread's work (its destructor waits), so
         // `this` is alive when the answer is queued.

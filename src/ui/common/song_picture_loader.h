@@ -19,7 +19,8 @@ public:
     // The longer side of a delivered picture at most, in pixels.
     static constexpr int MaxSide = 300;
 
-    explicit SongPictureLoader(QObject* parent);
+    // Without `writeArtFiles` no cache file is written (and none told).
+    SongPictureLoader(bool writeArtFiles, QObject* parent);
     // Waits for the request that runs, if any.
     ~SongPictureLoader() override;
 
@@ -34,6 +35,7 @@ Q_SIGNALS:
     void PictureReady(const QString& path, const QImage& picture, const QString& artFile);
 
 private:
+    const bool writeArtFiles_;
     QThreadPool pool_;
     std::atomic<int> newest_{0};
 };

@@ -8,7 +8,7 @@
 #include <QImage>
 
 NowPlayingPicture::NowPlayingPicture(const PlaybackControl& playback, const SongStore& store, PlayerPanel& panel, QObject& owner)
-    : QObject(&owner), playback_(playback), store_(store), panel_(panel), loader_(new SongPictureLoader(this)) {
+    : QObject(&owner), playback_(playback), store_(store), panel_(panel), loader_(new SongPictureLoader(true, this)) {
     connect(loader_, &SongPictureLoader::PictureReady, this, [this](const QString& path, const QImage& picture, const QString& artFile) {
         // A song that is no longer playing keeps its picture to itself.
         if (path != path_) return;

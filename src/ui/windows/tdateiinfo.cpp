@@ -47,7 +47,7 @@ Tdateiinfo::Tdateiinfo(SongStore& store, const PlaybackControl& playback, QWidge
     coverbild = NamedControl<QLabel>("coverbild", gb1);
     coverbild->setAlignment(Qt::AlignTop);
     coverbild->hide();
-    pictures_ = new SongPictureLoader(this);
+    pictures_ = new SongPictureLoader(false, this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label1, 0, 0, 1, 2);
