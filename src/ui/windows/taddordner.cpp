@@ -50,19 +50,23 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     nurneu = AddCheckBox("nurneu", true);
     Label7 = AddLabel("Label7");
     moreTypes_ = NamedControl<QWidget>("weitereTypen", this);
-    auto* types = new QHBoxLayout;
+    // The further types in a row below the four, from where the first of them starts.
+    auto* classicTypes = new QHBoxLayout;
     auto* moreTypes = new QHBoxLayout(moreTypes_);
     moreTypes->setContentsMargins(0, 0, 0, 0);
-    types->addWidget(Label7);
+    auto* types = new QGridLayout;
+    types->addWidget(Label7, 0, 0);
+    types->addLayout(classicTypes, 0, 1);
+    types->addWidget(moreTypes_, 1, 1);
     for (const AudioFileType& type : AudioFileTypes()) {
         const QString name = QStringLiteral("cb") + type.name.toUpper();
         QCheckBox* box = NamedControl<QCheckBox>(name.toLatin1().constData(), type.more ? moreTypes_ : this);
         box->setChecked(true);
         box->setText(type.name.toUpper());
-        (type.more ? moreTypes : types)->addWidget(box);
+        (type.more ? moreTypes : classicTypes)->addWidget(box);
         typeBoxes_.append({type.name, box});
     }
-    types->addStretch(1);
+    classicTypes->addStretch(1);
     moreTypes->addStretch(1);
     Label4 = AddLabel("Label4");
     Label1 = AddLabel("Label1", QStringLiteral("0"));
@@ -96,11 +100,6 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     layout->addLayout(location);
     for (QWidget* option : std::initializer_list<QWidget*>{uv, relativ, nurneu}) layout->addWidget(option);
     layout->addLayout(types);
-    // Under the classic boxes, from where the first of them starts.
-    auto* moreRow = new QHBoxLayout;
-    moreRow->addSpacing(Label7->sizeHint().width() + types->spacing());
-    moreRow->addWidget(moreTypes_, 1);
-    layout->addLayout(moreRow);
     layout->addLayout(counters);
     layout->addWidget(fs);
     layout->addLayout(buttons);
@@ -113,11 +112,16 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     connect(relativ, &QCheckBox::toggled, this, [this](bool checked) { store_.FolderOptions.relativ = checked; });
     connect(relativ, &QCheckBox::clicked, this, &Taddordner::relativClick);
     LocalSpr();
+    resize(440, height());
     ShowTypes();
-    resize(440, sizeHint().height());
 }
 
-void Taddordner::ShowTypes() { moreTypes_->setVisible(store_.Formats == TagFormats::More); }
+void Taddordner::ShowTypes() {
+    moreTypes_->setVisible(store_.Formats == TagFormats::More);
+    // The window takes the row's height, or gives it back.
+    layout()->activate();
+    resize(width(), sizeHint().height());
+}
 
 QCheckBox* Taddordner::AddCheckBox(const char* name, bool checked) {
     auto* box = NamedControl<QCheckBox>(name, this);
