@@ -58,8 +58,5 @@ bool ReadAiffValues(QIODevice& device, ReaderValues& values) {
 }
 
 bool ReadAiffFrontPicture(QIODevice& device, CoverPicture& picture) {
-    const TagSource source(device);
-    if (!IsAiff(source)) return false;
-    const std::optional<RiffChunk> id3 = FindId3Chunk(source, ChunkByteOrder::Big);
-    return id3 && ReadId3ChunkPicture(device, *id3, picture);
+    return IsAiff(TagSource(device)) && ReadId3ChunkPicture(device, ChunkByteOrder::Big, picture);
 }

@@ -30,5 +30,5 @@ bool ReadValues(QIODevice& device, ReaderValues& values);
 }  // namespace FlacTag
 
 // The front cover among the PICTURE blocks, else the first picture; false
-// when there is none.
+// when there is none. Throws TagReadFailure when a read fails.
 bool ReadFlacFrontPicture(QIODevice& device, CoverPicture& picture);

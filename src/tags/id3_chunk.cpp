@@ -15,15 +15,6 @@ void TakeIfEmpty(QString& value, const QString& more) {
 
 bool IsId3Chunk(const RiffChunk& chunk) { return chunk.id == "id3 " || chunk.id == "ID3 "; }
 
-std::optional<RiffChunk> FindId3Chunk(const TagSource& source, ChunkByteOrder order) {
-    ChunkWalk chunks(source, ChunkFormHeaderLength, source.Size(), order);
-    RiffChunk chunk;
-    while (chunks.Next(chunk)) {
-        if (IsId3Chunk(chunk)) return chunk;
-    }
-    return std::nullopt;
-}
-
 void ReadId3Chunk(QIODevice& device, const RiffChunk& chunk, ReaderValues& values) {
     DeviceWindow tagBytes(device, chunk.dataStart, chunk.available);
     TID3v2Tag tag;
@@ -32,9 +23,16 @@ void ReadId3Chunk(QIODevice& device, const RiffChunk& chunk, ReaderValues& value
                                TrackNumber(tag.GetTrack())});
 }
 
-bool ReadId3ChunkPicture(QIODevice& device, const RiffChunk& chunk, CoverPicture& picture) {
-    DeviceWindow tagBytes(device, chunk.dataStart, chunk.available);
-    return ReadId3v2FrontPicture(tagBytes, picture);
+bool ReadId3ChunkPicture(QIODevice& device, ChunkByteOrder order, CoverPicture& picture) {
+    const TagSource source(device);
+    ChunkWalk chunks(source, ChunkFormHeaderLength, source.Size(), order);
+    RiffChunk chunk;
+    while (chunks.Next(chunk)) {
+        if (!IsId3Chunk(chunk)) continue;
+        DeviceWindow tagBytes(device, chunk.dataStart, chunk.available);
+        return ReadId3v2FrontPicture(tagBytes, picture);
+    }
+    return false;
 }
 
 void TakeMissingValues(ReaderValues& values, const ReaderValues& more) {

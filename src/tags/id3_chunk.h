@@ -7,18 +7,15 @@
 #include <QIODevice>
 #include <QString>
 
-#include <optional>
-
 // An ID3v2 tag kept in a chunk of a WAV or AIFF file ("id3 " or "ID3 "),
 // read by the ID3v2 reader over the chunk's bytes.
 
-// The first such chunk among the form's chunks.
-std::optional<RiffChunk> FindId3Chunk(const TagSource& source, ChunkByteOrder order);
 bool IsId3Chunk(const RiffChunk& chunk);
 
 // The tag's texts, into the values still empty.
 void ReadId3Chunk(QIODevice& device, const RiffChunk& chunk, ReaderValues& values);
-bool ReadId3ChunkPicture(QIODevice& device, const RiffChunk& chunk, CoverPicture& picture);
+// The front picture of the first such chunk among the form's chunks.
+bool ReadId3ChunkPicture(QIODevice& device, ChunkByteOrder order, CoverPicture& picture);
 
 // The ID3 chunk's values come first; the form's own text chunks fill the rest.
 void TakeMissingValues(ReaderValues& values, const ReaderValues& more);

@@ -9,7 +9,8 @@
 namespace MoreFormats {
 
 QStringList Extensions() {
-    return {".flac", ".opus", ".oga", ".m4a", ".m4b", ".mp4", ".wav", ".aif", ".aiff"};
+    return {QStringLiteral(".flac"), QStringLiteral(".opus"), QStringLiteral(".oga"), QStringLiteral(".m4a"), QStringLiteral(".m4b"),
+            QStringLiteral(".mp4"),  QStringLiteral(".wav"),  QStringLiteral(".aif"), QStringLiteral(".aiff")};
 }
 
 bool ReadValues(const QString& lowerExtension, QIODevice& device, ReaderValues& values) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
 #include <optional>
 
 // The atoms (boxes) of an MP4 file: a 32-bit big-endian size and a 4-byte

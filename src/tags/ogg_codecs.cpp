@@ -68,7 +68,7 @@ bool ReadValues(QIODevice& device, ReaderValues& values) {
     if (codec == Codec::Vorbis) {
         TOGGtag vorbis;
         if (!vorbis.ReadFromDevice(device)) return false;
-        values = {vorbis.Title, vorbis.Artist, vorbis.Album, vorbis.Date, vorbis.Genre, vorbis.GetDuration(), vorbis.Track};
+        values = vorbis.Values();
         return true;
     }
     VorbisCommentValues comments;

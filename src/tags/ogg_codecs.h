@@ -19,5 +19,6 @@ bool ReadValues(QIODevice& device, ReaderValues& values);
 }  // namespace OggCodecs
 
 // The front cover among the METADATA_BLOCK_PICTURE comments of an Ogg
-// Vorbis, Opus or FLAC stream, else the first picture; false when there is none.
+// Vorbis, Opus or FLAC stream, else the first picture; false when there is
+// none. Throws TagReadFailure when a read fails.
 bool ReadOggFrontPicture(QIODevice& device, CoverPicture& picture);

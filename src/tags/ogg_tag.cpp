@@ -59,7 +59,7 @@ bool TOGGtag::ReadFromDevice(QIODevice& device) {
     VorbisCommentValues comments;
     if (source.ReadAt(commentStart, 7) == "\x03vorbis") {
         FileRangeBytes bytes(source, commentStart + 7, source.Size());
-        comments = VorbisComments::Read(bytes);
+        comments = VorbisComments::Read(bytes, UINT32_MAX);
     }
 
     FileSize = source.Size();

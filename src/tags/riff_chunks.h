@@ -37,7 +37,7 @@ private:
     int walked_ = 0;
 };
 
-// The file's form: "RIFF"/"RF64" or "FORM", its size and its form type.
+// The file's form: "RIFF"/"RF64" or "FORM", and its form type.
 struct ChunkForm {
     QByteArray id;
     QByteArray type;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 QByteArray FileRangeBytes::Read(qint64 count) {
     const QByteArray bytes = source_.ReadAt(position_, std::min(count, end_ - position_));
@@ -70,10 +71,22 @@ uint32_t ReadCount(CommentBytes& bytes) {
     return count.size() < 4 ? 0 : ByteOrder::Little32(count.constData());
 }
 
-// Every string needs its 4-byte length at least: a count that the rest
-// cannot hold is damaged, and following it through a large file of zeros
-// would take minutes.
-bool CountFits(const CommentBytes& bytes, uint32_t left) { return qint64{left} * 4 <= bytes.Left(); }
+// Whether to read another of `count` strings when `left` are left. Every
+// string needs its 4-byte length at least: a count that the rest cannot hold
+// is damaged, and following it through a large file of zeros would take
+// minutes.
+bool AnotherString(const CommentBytes& bytes, uint32_t count, uint32_t left, uint32_t maxStrings) {
+    return left > 0 && qint64{left} * 4 <= bytes.Left() && count - left < maxStrings;
+}
+
+// The picture type of a METADATA_BLOCK_PICTURE comment from its first
+// bytes; nullopt for any other comment.
+std::optional<uint32_t> PictureTypeOf(const QByteArray& head) {
+    if (head.size() <= PictureName.size() || head.first(PictureName.size()).toUpper() != PictureName) return std::nullopt;
+    const auto typeBytes = QByteArray::fromBase64Encoding(head.sliced(PictureName.size()),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+    return typeBytes ? PictureBlock::TypeOf(*typeBytes) : UINT32_MAX;
+}
 
 bool DecodePicture(const QByteArray& base64, CoverPicture& picture) {
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
@@ -88,10 +101,11 @@ void VorbisCommentValues::ToReaderValues(double seconds, ReaderValues& values) c
 
 namespace VorbisComments {
 
-VorbisCommentValues Read(CommentBytes& bytes) {
+VorbisCommentValues Read(CommentBytes& bytes, uint32_t maxStrings) {
     RawComments comments;
     if (ReadString(bytes, comments)) {
-        for (uint32_t left = ReadCount(bytes); left > 0 && CountFits(bytes, left); --left) {
+        const uint32_t count = ReadCount(bytes);
+        for (uint32_t left = count; AnotherString(bytes, count, left, maxStrings); --left) {
             if (!ReadString(bytes, comments)) break;
         }
     }
@@ -115,24 +129,21 @@ bool ReadFrontPicture(CommentBytes& bytes, CoverPicture& picture) {
     if (!ReadLength(bytes, length)) return false;
     bytes.Skip(length);
     bool found = false;
-    for (uint32_t left = ReadCount(bytes); left > 0 && CountFits(bytes, left); --left) {
+    const uint32_t count = ReadCount(bytes);
+    for (uint32_t left = count; AnotherString(bytes, count, left, MaxStrings); --left) {
         if (!ReadLength(bytes, length)) break;
-        const qint64 headLength = std::min<qint64>(length, PictureName.size() + PictureTypeBase64);
-        const QByteArray head = bytes.Read(headLength);
-        const bool isPicture = head.size() == headLength && head.size() > PictureName.size() &&
-                               head.first(PictureName.size()).toUpper() == PictureName;
-        const QByteArray typeBase64 = head.sliced(std::min<qsizetype>(head.size(), PictureName.size()));
-        const auto typeBytes = QByteArray::fromBase64Encoding(typeBase64, QByteArray::AbortOnBase64DecodingErrors);
-        const bool front = typeBytes && PictureBlock::TypeOf(*typeBytes) == PictureBlock::FrontCover;
+        const QByteArray head = bytes.Read(std::min<qint64>(length, PictureName.size() + PictureTypeBase64));
+        const std::optional<uint32_t> type = PictureTypeOf(head);
+        const bool front = type == PictureBlock::FrontCover;
         // The first picture is kept while a front cover may follow; a later
         // one only when it is the front cover.
-        if (!isPicture || length > PictureBlock::MaxBase64Bytes || (found && !front)) {
+        if (!type || length > PictureBlock::MaxBase64Bytes || (found && !front)) {
             bytes.Skip(length - head.size());
             continue;
         }
         const QByteArray rest = bytes.Read(length - head.size());
         CoverPicture decoded;
-        if (rest.size() == length - head.size() && DecodePicture(typeBase64 + rest, decoded)) {
+        if (rest.size() == length - head.size() && DecodePicture(head.sliced(PictureName.size()) + rest, decoded)) {
             picture = decoded;
             found = true;
             if (front) return true;

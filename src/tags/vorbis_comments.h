@@ -53,9 +53,14 @@ struct VorbisCommentValues {
 
 namespace VorbisComments {
 
-// Reads the block from the vendor string on; a damaged block gives the
-// strings read before the damage.
-VorbisCommentValues Read(CommentBytes& bytes);
+// Writers store tens of comments; past a million a block is damaged, and
+// following it through a packet of a gigabyte of empty strings would take
+// seconds. The Ogg Vorbis reader keeps its old rule of reading on.
+constexpr uint32_t MaxStrings = 1 << 20;
+
+// Reads the block from the vendor string on, at most `maxStrings` after
+// it; a damaged block gives the strings read before the damage.
+VorbisCommentValues Read(CommentBytes& bytes, uint32_t maxStrings = MaxStrings);
 
 // The front cover among the METADATA_BLOCK_PICTURE comments, else the first
 // picture; false when there is none that decodes.

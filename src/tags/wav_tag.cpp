@@ -72,8 +72,5 @@ bool ReadWavValues(QIODevice& device, ReaderValues& values) {
 }
 
 bool ReadWavFrontPicture(QIODevice& device, CoverPicture& picture) {
-    const TagSource source(device);
-    if (!IsWave(source)) return false;
-    const std::optional<RiffChunk> id3 = FindId3Chunk(source, ChunkByteOrder::Little);
-    return id3 && ReadId3ChunkPicture(device, *id3, picture);
+    return IsWave(TagSource(device)) && ReadId3ChunkPicture(device, ChunkByteOrder::Little, picture);
 }

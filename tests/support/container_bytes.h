@@ -1,6 +1,9 @@
 #pragma once
 
 #include "support/tag_bytes.h"
+#include "tags/reader_values.h"
+
+#include <QIODevice>
 
 // MP4 atoms and RIFF/IFF chunks for the tests of the container readers.
 
@@ -75,4 +78,16 @@ inline QByteArray Extended(uint32_t value) {
 }
 inline QByteArray AiffCommon(int channels, uint32_t frames, uint32_t rate) {
     return AiffChunk("COMM", Bytes().Be16(channels).Be32(frames).Be16(16).Add(Extended(rate)));
+}
+
+// What a reader made of the bytes.
+struct ReadResult {
+    bool read = false;
+    ReaderValues values;
+};
+inline ReadResult ReadValuesWith(bool (*reader)(QIODevice&, ReaderValues&), const QByteArray& file) {
+    ByteStream stream(file);
+    ReadResult result;
+    result.read = reader(stream, result.values);
+    return result;
 }

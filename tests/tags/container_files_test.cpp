@@ -1,6 +1,8 @@
 // MP4, WAV and AIFF files made by ffmpeg and sox and tagged by mutagen
 // (tests/fixtures/containers/make_files.sh), two seconds of a tone each.
+#include "support/expected_info.h"
 #include "support/tag_bytes.h"
+#include "support/temp_tree.h"
 #include "tags/aiff_tag.h"
 #include "tags/audio_info.h"
 #include "tags/more_formats.h"
@@ -22,9 +24,7 @@ QByteArray FixtureBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Expected { const char* file; const char* artist; const char* title; const char* album; const char* year;
-                  const char* genre; const char* track; int seconds; };
-const Expected Files[] = {
+const ExpectedInfo Files[] = {
     {"aac_moov_last.m4a", "Aac Artist", "Aac Title", "Aac Album", "2021-05-01", "Jazz", "4", 2},
     // no ©ART: the album artist stands in
     {"alac_faststart.m4a", "Alac Album Artist", "Alac Title \u00e9\u00df\u4e2d", "", "", "Classical", "", 2},
@@ -42,16 +42,10 @@ const Expected Files[] = {
 };
 
 TEST(ContainerFiles, ReadInfoGivesTheTaggersValues) {
-    for (const Expected& c : Files) {
+    for (const ExpectedInfo& c : Files) {
         TAudioInfo info;
         info.ReadInfo(FixturePath(c.file), TagFormats::More);
-        EXPECT_EQ(info.Artist, QString::fromUtf8(c.artist)) << c.file;
-        EXPECT_EQ(info.Title, QString::fromUtf8(c.title)) << c.file;
-        EXPECT_EQ(info.Album, QString::fromUtf8(c.album)) << c.file;
-        EXPECT_EQ(info.Year, QString::fromUtf8(c.year)) << c.file;
-        EXPECT_EQ(info.Genre, QString::fromUtf8(c.genre)) << c.file;
-        EXPECT_EQ(info.Track, QString::fromUtf8(c.track)) << c.file;
-        EXPECT_EQ(info.Seconds, c.seconds) << c.file;
+        ExpectInfo(info, c);
     }
 }
 
@@ -62,6 +56,18 @@ TEST(ContainerFiles, ClassicFormatsReadThemByTheirNames) {
         EXPECT_EQ(info.Title, QString::fromUtf8(file)) << file;
         EXPECT_TRUE(info.Artist.isEmpty()) << file;
         EXPECT_EQ(info.Seconds, 0) << file;
+    }
+}
+
+TEST(ContainerFiles, FilesOfAnotherFormatGetTheFileNameValues) {
+    TempTree tree;
+    for (const char* name : {"Band - Song.wav", "Band - Song.m4a", "Band - Song.aiff"}) {
+        const QString path = tree.Write(QString::fromUtf8(name), Bytes("ID3").U8(3).Fill(300, 0xFF));
+        TAudioInfo info;
+        info.ReadInfo(path, TagFormats::More);
+        EXPECT_EQ(info.Artist, u"Band") << name;
+        EXPECT_EQ(info.Title, u"Song") << name;
+        EXPECT_EQ(info.Seconds, 0) << name;
     }
 }
 
@@ -106,7 +112,7 @@ TEST(ContainerFiles, FrontPictures) {
 // (the tags, the headers), and the media data between in steps.
 TEST(ContainerFiles, CutFilesGiveNoValuesOrThoseReadSoFar) {
     constexpr qsizetype EndBytes = 3000;
-    for (const Expected& c : Files) {
+    for (const ExpectedInfo& c : Files) {
         const QString path = FixturePath(c.file);
         const QByteArray whole = FixtureBytes(path);
         ASSERT_FALSE(whole.isEmpty()) << c.file;
