@@ -13,7 +13,7 @@ struct MprisSong {
     QString album;
     QString path;  // the file that plays
     int64_t lengthMicroseconds = 0;  // 0 when unknown
-    QString artFile;  // the song's picture as a file (system/cover_art_file.h); empty when none
+    QString artFile = {};  // the song's picture as a file (system/cover_art_file.h); empty when none
 };
 
 // The Metadata property as media applets read it: "mpris:trackid" (an object

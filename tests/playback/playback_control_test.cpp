@@ -651,7 +651,7 @@ TEST_F(PlaybackControlTest, TheDisplayReadsWithTheStoresFormats) {
     control.lvDblClick(0);
     control.DisplayMode = SongDisplayMode::ArtistTitleAlbum;
     struct Case { TagFormats formats; const char* text; };
-    for (const Case& c : {Case{TagFormats::More, "Flac Artist - Flac Title (Flac Album)"}, Case{TagFormats::Classic, "Band - Song (??)"}}) {
+    for (const Case& c : {Case{TagFormats::More, "Flac Artist - Flac Title (Flac Album)"}, Case{TagFormats::Classic, "Band - Song (?\?)"}}) {
         store.Formats = c.formats;
         control.UpdateSongDisplay();
         EXPECT_EQ(view.status, QString::fromLatin1(c.text));

@@ -98,9 +98,13 @@ TEST_F(NowPlayingPictureTest, ThePanelShowsThePlayingSongsPictureOrNothing) {
         EXPECT_EQ(Picture()->isVisible(), c.shown) << song.toStdString();
         EXPECT_EQ(!Picture()->pixmap().isNull(), c.shown) << song.toStdString();
         // Small: no higher than the panel's own rows.
-        if (c.shown) EXPECT_LE(Picture()->pixmap().height(), panel.sizeHint().height()) << song.toStdString();
+        if (c.shown) {
+            EXPECT_LE(Picture()->pixmap().height(), panel.sizeHint().height()) << song.toStdString();
+        }
         EXPECT_EQ(!told.back().artFile.isEmpty(), c.artFile) << song.toStdString();
-        if (c.artFile) EXPECT_TRUE(told.back().artFile.startsWith(cache.Abs(QStringLiteral("tunebarrow/")))) << told.back().artFile.toStdString();
+        if (c.artFile) {
+            EXPECT_TRUE(told.back().artFile.startsWith(cache.Abs(QStringLiteral("tunebarrow/")))) << told.back().artFile.toStdString();
+        }
     }
     // one.wav and five.wav have the same picture: one file for both.
     EXPECT_EQ(told[0].artFile, told[4].artFile);
