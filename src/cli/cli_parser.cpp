@@ -61,8 +61,8 @@ CliParser::CliParser(const QString& command, const QString& positionalSyntax, co
     }
     if (generalOptions & ClassicFormats) {
         parser_.addOption({QStringLiteral("classic-formats"),
-                           QStringLiteral("Only the four classic formats: mp3, wav, ogg and wma are scanned and read "
-                                          "by their tags, every other file by its name.")});
+                           QStringLiteral("The four classic formats only: a scan takes .mp3, .wav, .ogg and .wma, tags "
+                                          "are read from MP3, Ogg Vorbis and WMA files, every other file gives its name.")});
     }
     if (generalOptions & Output) {
         parser_.addOption({QStringLiteral("o"), QStringLiteral("Write the result to OUT."), QStringLiteral("OUT")});
