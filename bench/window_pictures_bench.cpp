@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     ChangeSongs(program, meter, plain.mid(0, 3));  // GStreamer's first pipelines are slower than the rest
     const ChangeFigures without = ChangeSongs(program, meter, plain);
     const ChangeFigures with = ChangeSongs(program, meter, covered);
-    std::printf("%d song changes without pictures: longest stall %.1f ms, %.0f ms each\n", Songs, without.longestStallMs, without.meanWallMs);
+    std::printf("%d song changes without pictures: longest stall %.1f ms\n", Songs, without.longestStallMs);
     std::printf("%d song changes with 1200x1200 JPEG covers: longest stall %.1f ms, %.0f ms each until shown, %d shown\n", Songs,
                 with.longestStallMs, with.meanWallMs, with.pictures);
     std::printf("stall added by the pictures: %.1f ms\n", with.longestStallMs - without.longestStallMs);
