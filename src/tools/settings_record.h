@@ -29,7 +29,7 @@ enum class SettingKey {
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
     // [erweiterungen]: the program's own additions
-    suchetippen, replaygain, weitereformate,
+    suchetippen, replaygain, listefolgt, weitereformate,
 };
 inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::weitereformate) + 1;
 
@@ -87,6 +87,7 @@ struct SettingsRecord {
     bool suchetippen = false;       // "Suchen beim Tippen"
     // "ReplayGain: Aus/Titel/Album", stored as 0, 1 and 2.
     ReplayGainMode replaygain = ReplayGainMode::Off;
+    bool listefolgt = false;        // "Liste folgt der Wiedergabe"
     bool weitereformate = true;     // "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)"
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
