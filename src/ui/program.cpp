@@ -29,6 +29,7 @@
 #include "ui/windows/ttxtexport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QMessageBox>
 
@@ -123,6 +124,12 @@ void Program::ConnectStart() {
 void Program::Start(const QStringList& arguments) {
     startUp_->Arguments = arguments;
     start_->show();
+}
+
+void Program::End() {
+    // A close that is under way already counts as done, so a second call
+    // quits from inside its message box.
+    if (prog_->close()) QCoreApplication::quit();
 }
 
 // The player is released before the windows it reports to go.

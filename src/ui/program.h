@@ -54,6 +54,11 @@ public:
     // Shows the splash, which brings up the main window; `arguments` (the
     // command line after the program's name) are handled once it is shown.
     void Start(const QStringList& arguments);
+    // Ends the program as closing the main window does (settings written
+    // when the user asked for it); a window kept open because its settings
+    // cannot be written keeps the program running. Called again while that
+    // close is still asking, it ends the program at once.
+    void End();
 
     Tstart& Splash() { return *start_; }
     Tprog& MainWindow() { return *prog_; }

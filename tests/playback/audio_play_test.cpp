@@ -2,6 +2,7 @@
 #include "playback/audio_play.h"
 #include "playback/audio_play_error.h"
 #include "playback/wav_file.h"
+#include "support/scoped_environment.h"
 #include "support/temp_tree.h"
 
 #include <QElapsedTimer>
@@ -28,17 +29,6 @@ QByteArray FixtureBytes(const char* name) {
     QFile file(Fixture(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Sets an environment variable for one test and restores it.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name)) { qputenv(name, value); }
-    ~ScopedEnvironment() { qputenv(name_, previous_); }
-
-private:
-    const char* name_;
-    QByteArray previous_;
-};
 
 TEST(TcbAudioPlay, CreatePreparesTheFileStoppedAtItsStart) {
     TempTree tree;
