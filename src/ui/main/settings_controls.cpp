@@ -41,6 +41,7 @@ SettingsRecord SettingsControls::Record() const {
     record.suchetippen = search.SearchWhileTyping();
     record.replaygain = playback.ReplayGain;
     record.listefolgt = listFollows.isChecked();
+    record.weitereformate = settings.m_weitereformate->isChecked();
     return record;
 }
 
@@ -71,5 +72,6 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     settings.SongDisplay().ShowState();
     settings.einstautosave->setChecked(record.autosave);
     settings.einstautoload->setChecked(record.autoload);
+    settings.m_weitereformate->setChecked(record.weitereformate);
     playback.statusClick();
 }
