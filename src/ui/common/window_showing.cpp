@@ -1,20 +1,35 @@
 #include "ui/common/window_showing.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
+namespace {
+
+void MoveToTheMiddle(QWidget& window) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(window.screen()->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+}  // namespace
+
 void ShowCentred(QWidget& window) {
     const bool wasHidden = !window.isVisible();
-    window.show();
-    // Centred once shown, when the frame around it is known.
+    // Placed before it appears, so it asks the window manager for that
+    // place: a move that comes after may reach the manager only once it has
+    // placed the window by its own rules.
     if (wasHidden) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(window.screen()->availableGeometry().center());
-        window.move(frame.topLeft());
+        // With the size its layout gives it when shown.
+        if (QLayout* layout = window.layout()) layout->activate();
+        MoveToTheMiddle(window);
     }
+    window.show();
+    // Again once shown, when the frame around it may be known.
+    if (wasHidden) MoveToTheMiddle(window);
     window.raise();
     window.activateWindow();
 }
