@@ -54,4 +54,5 @@ public:
 
 // Opens and prepares one file, or throws EcbAudioPlayError.
 using AudioEngineFactory = std::function<std::unique_ptr<AudioEngine>(AudioEngineOwner& owner, int deviceIndex,
-                                                                       ReplayGainMode replayGain, const QString& fileName)>;
+                                                                       const ReplayGainSettings& replayGain,
+                                                                       const QString& fileName)>;

@@ -2,6 +2,7 @@
 
 #include "playback/audio_devices.h"
 #include "playback/audio_play_error.h"
+#include "playback/r128_gain.h"
 #include "text/file_uri.h"
 #include "text/path_names.h"
 
@@ -62,13 +63,14 @@ EcbAudioPlayError ErrorOfMessage(GstMessage* message) {
 }  // namespace
 
 std::unique_ptr<TcbAudioPlay> TcbAudioPlay::Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
-                                                   ReplayGainMode replayGain) {
+                                                   const ReplayGainSettings& replayGain) {
     std::unique_ptr<TcbAudioPlay> engine(new TcbAudioPlay(owner, deviceIndex, fileName, replayGain));
     engine->Prepare();
     return engine;
 }
 
-TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, ReplayGainMode replayGain)
+TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
+                           const ReplayGainSettings& replayGain)
     : owner_(owner),
       fileName_(fileName),
       deviceIndex_(deviceIndex),
@@ -156,14 +158,22 @@ GstElement* TcbAudioPlay::MakeAudioSink() {
     return GST_ELEMENT(gst_object_ref_sink(sink));
 }
 
-// Songs without gain tags play at the fallback gain of 0 dB; the limiter
-// keeps a raised song from clipping.
+// rgvolume cuts any gain that would lift a song's peak above the headroom,
+// and a song without a peak tag counts as peaking at full scale: with no
+// headroom a positive gain without a peak would play at 0 dB. The limiter
+// behind it keeps a raised song from clipping, so the whole gain applies.
+// Album mode takes the track gain of a song without album gain, and the
+// track mode the album gain of one without track gain.
 GstElement* TcbAudioPlay::MakeReplayGainFilter() const {
-    if (replayGain_ == ReplayGainMode::Off) return nullptr;
+    if (replayGain_.mode == ReplayGainMode::Off) return nullptr;
     GstElement* filter = gst_parse_bin_from_description("rgvolume name=rgvolume ! rglimiter ! audioconvert", TRUE, nullptr);
     if (!filter) return nullptr;
     GstElement* volume = gst_bin_get_by_name(GST_BIN(filter), "rgvolume");
-    g_object_set(volume, "album-mode", replayGain_ == ReplayGainMode::Album, "pre-amp", 0.0, "fallback-gain", 0.0, nullptr);
+    g_object_set(volume, "album-mode", replayGain_.mode == ReplayGainMode::Album, "pre-amp", replayGain_.preAmp, "fallback-gain",
+                 replayGain_.fallbackGain, "headroom", 60.0, nullptr);
+    GstPad* input = gst_element_get_static_pad(volume, "sink");
+    ConvertR128Tags(input);
+    gst_object_unref(input);
     gst_object_unref(volume);
     return filter;
 }

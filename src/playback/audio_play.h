@@ -22,7 +22,7 @@ public:
     // EcbAudioPlayError on any failure and leaves nothing behind. The
     // ReplayGain mode holds for the engine's whole life.
     static std::unique_ptr<TcbAudioPlay> Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
-                                                ReplayGainMode replayGain = ReplayGainMode::Off);
+                                                const ReplayGainSettings& replayGain = {});
     ~TcbAudioPlay() override;
     TcbAudioPlay(const TcbAudioPlay&) = delete;
     TcbAudioPlay& operator=(const TcbAudioPlay&) = delete;
@@ -59,11 +59,12 @@ public:
     static std::chrono::milliseconds StateWaitLimit;
 
 private:
-    TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, ReplayGainMode replayGain);
+    TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, const ReplayGainSettings& replayGain);
     void Prepare();
     GstElement* MakeAudioSink();
-    // rgvolume ! rglimiter ! audioconvert for playbin's audio filter; null
-    // when ReplayGain is off or its plugin is not installed.
+    // rgvolume ! rglimiter ! audioconvert for playbin's audio filter, with
+    // R128 comments turned into gains on the way in; null when ReplayGain
+    // is off or its plugin is not installed.
     GstElement* MakeReplayGainFilter() const;
     // Takes the length when the pipeline knows it.
     bool ReadDuration();
@@ -74,7 +75,7 @@ private:
     AudioEngineOwner& owner_;
     QString fileName_;
     int deviceIndex_;
-    ReplayGainMode replayGain_;
+    ReplayGainSettings replayGain_;
     int64_t duration_ = 0;
     uint32_t capabilities_ = 0;
     int32_t state_ = 0;

@@ -101,7 +101,7 @@ void PlaybackControl::EndSongIfNoneFollowed(int engine) {
 
 void PlaybackControl::OpenPlayer(const QString& real) {
     ClosePlayer();
-    AudioPlayer = createEngine_(*this, DeviceIndex, ReplayGain, real);
+    AudioPlayer = createEngine_(*this, DeviceIndex, {ReplayGain, ReplayGainPreAmp, ReplayGainFallback}, real);
     ++EnginesOpened;
     TimeFormatIsMediaTime = AudioPlayer->GetTimeFormat() == TimeFormatMediaTime;
     CanSeek = (AudioPlayer->Capabilities() & CanSeekAbsolute) != 0;

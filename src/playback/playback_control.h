@@ -31,6 +31,9 @@ public:
     // "ReplayGain: Aus/Titel/Album": the playing song keeps the mode it
     // started with, the next engine takes this one.
     ReplayGainMode ReplayGain = ReplayGainMode::Off;
+    // Decibels added to every song's gain, and the gain of songs without tags.
+    double ReplayGainPreAmp = 0.0;
+    double ReplayGainFallback = 0.0;
     bool TimeFormatIsMediaTime = true;         // the engine counts in 100-ns units
     bool CanSeek = false;                      // the engine can jump to a position
     bool UpdatingPosition = false;             // the bar is moved by code, so its change does not seek

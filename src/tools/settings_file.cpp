@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -61,6 +62,8 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"einstellungen", u"autoload"},
     {u"erweiterungen", u"suchetippen"},
     {u"erweiterungen", u"replaygain"},
+    {u"erweiterungen", u"rgvorverstaerkung"},
+    {u"erweiterungen", u"rgohnetags"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -140,6 +143,16 @@ public:
     void Into(SettingKey key, int& field) {
         if (const std::optional<int> value = Integer(key)) field = *value;
     }
+    // Decibels within ReplayGainLimit; anything else counts as missing.
+    void DecibelsInto(SettingKey key, double& field) {
+        const std::optional<QString>& value = values_[static_cast<std::size_t>(key)];
+        if (!value) return;
+        bool ok = false;
+        const double decibels = value->trimmed().toDouble(&ok);
+        if (!ok || !(std::abs(decibels) <= ReplayGainLimit)) return;
+        field = decibels;
+        read_.Add(key);
+    }
 
 private:
     std::vector<std::optional<QString>> values_;
@@ -197,6 +210,7 @@ public:
     void Text(SettingKey key, const QString& value) { values_.push_back({KeyOf(key), value}); }
     void Integer(SettingKey key, int value) { Text(key, QString::number(value)); }
     void Boolean(SettingKey key, bool value) { Text(key, value ? QStringLiteral("1") : QStringLiteral("0")); }
+    void Decibels(SettingKey key, double value) { Text(key, QString::number(value, 'g', 6)); }
     void WriteInto(IniFile& file) const { file.SetValues(values_); }
 
 private:
@@ -234,6 +248,8 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Boolean(SettingKey::autoload, settings.autoload);
     writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
+    writer.Decibels(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
+    writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
     writer.WriteInto(file);
 }
 
@@ -262,6 +278,8 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     if (replayGain && *replayGain >= 0 && *replayGain <= static_cast<int>(ReplayGainMode::Album)) {
         settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
     }
+    reader.DecibelsInto(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
+    reader.DecibelsInto(SettingKey::rgohnetags, settings.rgohnetags);
     return reader.Read();
 }
 

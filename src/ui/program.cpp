@@ -35,7 +35,7 @@
 
 Program::Program()
     : playback_(store_, recent_,
-                [](AudioEngineOwner& owner, int device, ReplayGainMode replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
+                [](AudioEngineOwner& owner, int device, const ReplayGainSettings& replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
                     return TcbAudioPlay::Create(owner, device, file, replayGain);
                 }),
       // Unexpected errors of the tag readers are shown, and reading goes on.

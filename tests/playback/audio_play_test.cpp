@@ -1,6 +1,7 @@
 #include "playback/audio_devices.h"
 #include "playback/audio_play.h"
 #include "playback/audio_play_error.h"
+#include "playback/r128_gain.h"
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
 
@@ -10,6 +11,10 @@
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -301,7 +306,7 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
     for (const Case c : {Case{ReplayGainMode::Off, false, false}, Case{ReplayGainMode::Track, true, false},
                          Case{ReplayGainMode::Album, true, true}}) {
         CountingOwner owner;
-        const auto engine = TcbAudioPlay::Create(owner, 0, file, c.mode);
+        const auto engine = TcbAudioPlay::Create(owner, 0, file, {c.mode});
         engine->Play();
         // A tone without gain tags plays through at the fallback gain.
         EXPECT_TRUE(QTest::qWaitFor([&] { return engine->GetPosition() > 0; }, 3000));
@@ -320,5 +325,94 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
         }
         if (limiter) gst_object_unref(limiter);
         EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
+    }
+}
+
+// The gain rgvolume applies once the file plays, its tags read, for
+// the tag sets users' files carry. A positive gain without a peak applies in
+// full (the limiter keeps it from clipping), either mode falls back to the
+// other gain, R128 comments of Opus count 5 dB louder than they read.
+TEST(TcbAudioPlay, ReplayGainAppliesTheGainOfTheTagsTheModeAndTheSettingsName) {
+    gst_init(nullptr, nullptr);
+    if (GstElementFactory* factory = gst_element_factory_find("rgvolume")) {
+        gst_object_unref(factory);
+    } else {
+        GTEST_SKIP() << "GStreamer's rgvolume is not installed";
+    }
+    struct Case {
+        const char* file;
+        ReplayGainSettings settings;
+        double applied;
+    };
+    constexpr auto Track = ReplayGainMode::Track;
+    constexpr auto Album = ReplayGainMode::Album;
+    const Case cases[] = {
+        {"track_only.mp3", {Track}, -4.0},          // ID3v2 TXXX, no peak
+        {"track_only.mp3", {Album}, -4.0},          // no album gain: the track's
+        {"album_only.mp3", {Album}, 3.0},           // positive without peak
+        {"album_only.mp3", {Track}, 3.0},           // no track gain: the album's
+        {"album_only.mp3", {Album, 1.5}, 4.5},      // with the pre-amp
+        {"ape_track.mp3", {Track}, -5.0},           // APEv2 on MP3
+        {"both_with_peaks.ogg", {Track}, -6.0},     // Vorbis comments with peaks
+        {"both_with_peaks.ogg", {Album}, 6.0},      // peak 0.9 raised 6 dB: the limiter's job
+        {"r128.opus", {Track}, 4.0},                // R128_TRACK_GAIN=-256
+        {"r128.opus", {Album}, 7.0},                // R128_ALBUM_GAIN=512
+        {"freeform.m4a", {Track}, -7.0},            // MP4 freeform atom
+        {"untagged.flac", {Track}, 0.0},            // no tags: the fallback gain
+        {"untagged.flac", {Album, 2.0, -3.0}, -1.0},
+    };
+    for (const Case& c : cases) {
+        CountingOwner owner;
+        const QString file = QStringLiteral(TB_FIXTURES_DIR "/playback/replaygain/") + QString::fromUtf8(c.file);
+        const auto engine = TcbAudioPlay::Create(owner, 0, file, c.settings);
+        GstElement* volume = FilterElement(engine->Pipeline(), "rgvolume");
+        ASSERT_NE(volume, nullptr) << c.file;
+        // The tags may pass after the first buffer; the end of the stream
+        // resets the gain, so it is read while the song plays.
+        engine->Play();
+        gdouble applied = 99.0;
+        QTest::qWaitFor([&] {
+            g_object_get(volume, "result-gain", &applied, nullptr);
+            return std::abs(applied - c.applied) < 0.01;
+        }, 1500);
+        EXPECT_NEAR(applied, c.applied, 0.01) << c.file << " mode " << int(c.settings.mode);
+        gst_object_unref(volume);
+    }
+}
+
+TEST(R128Gain, CommentsBecomeGainsWhereTheListHasNone) {
+    gst_init(nullptr, nullptr);
+    struct Case {
+        std::vector<const char*> comments;
+        double trackGain;  // NAN: none
+        double albumGain;
+        const char* trackTag;  // a track gain the list has of its own, or null
+    };
+    const Case cases[] = {
+        {{"R128_TRACK_GAIN=-256", "R128_ALBUM_GAIN=512"}, 4.0, 7.0, nullptr},
+        {{"r128_track_gain= 0"}, 5.0, NAN, nullptr},
+        {{"R128_TRACK_GAIN=-256"}, -2.0, NAN, "-2.0"},  // the file's own gain wins
+        {{"R128_TRACK_GAIN=loud", "R128_ALBUM_GAIN=99999"}, NAN, NAN, nullptr},
+        {{"COMMENT=R128_TRACK_GAIN=1"}, NAN, NAN, nullptr},
+    };
+    for (const Case& c : cases) {
+        GstTagList* tags = gst_tag_list_new_empty();
+        for (const char* comment : c.comments) gst_tag_list_add(tags, GST_TAG_MERGE_APPEND, GST_TAG_EXTENDED_COMMENT, comment, nullptr);
+        if (c.trackTag) gst_tag_list_add(tags, GST_TAG_MERGE_APPEND, GST_TAG_TRACK_GAIN, std::stod(c.trackTag), nullptr);
+        GstTagList* converted = WithR128Gains(tags);
+        const bool changes = (!std::isnan(c.trackGain) && !c.trackTag) || !std::isnan(c.albumGain);
+        EXPECT_EQ(converted != nullptr, changes) << c.comments.front();
+        const GstTagList* result = converted ? converted : tags;
+        gdouble gain = NAN;
+        EXPECT_EQ(bool(gst_tag_list_get_double(result, GST_TAG_TRACK_GAIN, &gain)), !std::isnan(c.trackGain)) << c.comments.front();
+        if (!std::isnan(c.trackGain)) {
+            EXPECT_DOUBLE_EQ(gain, c.trackGain) << c.comments.front();
+        }
+        EXPECT_EQ(bool(gst_tag_list_get_double(result, GST_TAG_ALBUM_GAIN, &gain)), !std::isnan(c.albumGain)) << c.comments.front();
+        if (!std::isnan(c.albumGain)) {
+            EXPECT_DOUBLE_EQ(gain, c.albumGain) << c.comments.front();
+        }
+        if (converted) gst_tag_list_unref(converted);
+        gst_tag_list_unref(tags);
     }
 }

@@ -414,16 +414,19 @@ TEST_F(PlaybackControlTest, RepeatReplaysWithoutAskingAndCarriesOverToTheNextSon
 }
 
 // The playing song keeps the gain it started with.
-TEST_F(PlaybackControlTest, TheReplayGainModeReachesTheEngineOfTheNextSong) {
+TEST_F(PlaybackControlTest, TheReplayGainSettingsReachTheEngineOfTheNextSong) {
     AddSong(QStringLiteral("A - 1.mp3"));
     AddSong(QStringLiteral("B - 2.mp3"));
     control.lvDblClick(0);
     control.ReplayGain = ReplayGainMode::Album;
-    EXPECT_EQ(script.replayGains, QList{ReplayGainMode::Off});
+    control.ReplayGainPreAmp = 2.5;
+    EXPECT_EQ(script.replayGains, QList{ReplayGainSettings{}});
     control.weiterClick();
     control.ReplayGain = ReplayGainMode::Track;
+    control.ReplayGainFallback = -6.0;
     control.lvDblClick(0);
-    EXPECT_EQ(script.replayGains, (QList{ReplayGainMode::Off, ReplayGainMode::Album, ReplayGainMode::Track}));
+    EXPECT_EQ(script.replayGains, (QList{ReplayGainSettings{}, ReplayGainSettings{ReplayGainMode::Album, 2.5, 0.0},
+                                         ReplayGainSettings{ReplayGainMode::Track, 2.5, -6.0}}));
 }
 
 TEST_F(PlaybackControlTest, PlayButtonPausesResumesAndStartsTheFirstRow) {

@@ -25,7 +25,7 @@ struct EngineScript {
     std::map<QString, QString> refused;  // file -> message of the error
     std::map<QString, ScriptedFile> files;
     QStringList created;                 // every file an engine was created for
-    QList<ReplayGainMode> replayGains;   // the ReplayGain mode of each of them
+    QList<ReplayGainSettings> replayGains;  // the ReplayGain settings of each of them
     ScriptedEngine* live = nullptr;      // the engine that exists, if any
     int engineCount = 0;
 
@@ -88,7 +88,7 @@ private:
 };
 
 inline AudioEngineFactory EngineScript::Factory() {
-    return [this](AudioEngineOwner& owner, int, ReplayGainMode replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
+    return [this](AudioEngineOwner& owner, int, const ReplayGainSettings& replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
         created.append(file);
         replayGains.append(replayGain);
         if (const auto refusal = refused.find(file); refusal != refused.end()) {

@@ -35,6 +35,8 @@ SettingsRecord Changed() {
     settings.autoload = false;
     settings.suchetippen = true;
     settings.replaygain = ReplayGainMode::Album;
+    settings.rgvorverstaerkung = 1.5;
+    settings.rgohnetags = -6.0;
     return settings;
 }
 
@@ -49,7 +51,7 @@ const QByteArray ChangedText = QByteArrayLiteral(
     "\r\n[suchkriterien]\r\ngrossklein=1\r\nexakt=1\r\ninvers=1\r\nganz=0\r\nund=0\r\noder=1\r\n"
     "\r\n[einstellungen]\r\nsprache=de\r\nsonganzeige=int_tit_gen\r\nheaderanzeige=1\r\nstatusbaranzeige=0\r\n"
     "autosave=1\r\nautoload=0\r\n"
-    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\n");
+    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nrgvorverstaerkung=1.5\r\nrgohnetags=-6\r\n");
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -314,6 +316,27 @@ TEST(SettingsFile, OnlyTheThreeReplayGainNumbersChooseAMode) {
         SettingsRecord start;
         start.replaygain = ReplayGainMode::Track;
         EXPECT_EQ(Loaded("[erweiterungen]\nreplaygain=" + QByteArray(c.value) + "\n", start).replaygain, c.mode) << c.value;
+    }
+}
+
+TEST(SettingsFile, TheReplayGainLevelsAreDecibelsWithinTwenty) {
+    struct Case {
+        const char* value;
+        double loaded;  // from 0.5 at the start
+    };
+    const Case cases[] = {
+        {"1.5", 1.5}, {"-20", -20.0}, {" 3 ", 3.0}, {"20", 20.0},
+        // Anything else leaves the value the window had.
+        {"20.5", 0.5}, {"-100", 0.5}, {"1,5", 0.5}, {"loud", 0.5}, {"nan", 0.5}, {"", 0.5},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord start;
+        start.rgvorverstaerkung = 0.5;
+        start.rgohnetags = 0.5;
+        const SettingsRecord loaded =
+            Loaded("[erweiterungen]\nrgvorverstaerkung=" + QByteArray(c.value) + "\nrgohnetags=" + QByteArray(c.value) + "\n", start);
+        EXPECT_EQ(loaded.rgvorverstaerkung, c.loaded) << c.value;
+        EXPECT_EQ(loaded.rgohnetags, c.loaded) << c.value;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "playback/playback_control.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
+#include "ui/main/replay_gain_levels.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +30,11 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     m_replaygain_aus = AddReplayGainItem(mwiedergabe, "m_replaygain_aus", ReplayGainMode::Off);
     m_replaygain_titel = AddReplayGainItem(mwiedergabe, "m_replaygain_titel", ReplayGainMode::Track);
     m_replaygain_album = AddReplayGainItem(mwiedergabe, "m_replaygain_album", ReplayGainMode::Album);
+    m_replaygain_pegel = AddItem(mwiedergabe, "m_replaygain_pegel", {}, [this] {
+        auto* levels = new ReplayGainLevels(control_, german_, &window_);
+        levels->setAttribute(Qt::WA_DeleteOnClose);
+        levels->open();
+    });
     ShowMarks();
 
     p1 = AddItem(popup, "p1", {}, [&control, selectedRow] { control.p1Click(selectedRow()); });
@@ -72,6 +78,7 @@ void PlaybackMenu::ShowMarks() {
 }
 
 void PlaybackMenu::sprache(bool german) {
+    german_ = german;
     const auto text = [german](QAction* action, const char* germanText, const char* englishText) {
         action->setText(QString::fromUtf8(german ? germanText : englishText));
     };
@@ -87,6 +94,7 @@ void PlaybackMenu::sprache(bool german) {
     text(m_replaygain_aus, "ReplayGain: Aus", "ReplayGain: Off");
     text(m_replaygain_titel, "ReplayGain: Titel", "ReplayGain: Track");
     text(m_replaygain_album, "ReplayGain: Album", "ReplayGain: Album");
+    text(m_replaygain_pegel, "ReplayGain-Pegel..", "ReplayGain Levels..");
     text(p1, "Titel abspielen", "Play Song");
     text(pop_title_next, "Als nächsten Titel abspielen", "Play as Next Song");
 }

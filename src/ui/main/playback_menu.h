@@ -57,6 +57,8 @@ private:
     QAction* m_replaygain_titel = nullptr;
     QAction* m_replaygain_album = nullptr;
     QActionGroup* replayGainItems_ = nullptr;
+    QAction* m_replaygain_pegel = nullptr;  // "ReplayGain-Pegel..": pre-amp and gain without tags
+    bool german_ = true;
     QAction* p1 = nullptr;               // popup "Titel abspielen"
     QAction* pop_title_next = nullptr;   // popup "Als nächsten Titel abspielen"
 };

@@ -39,6 +39,8 @@ SettingsRecord SettingsControls::Record() const {
     record.autoload = settings.einstautoload->isChecked();
     record.suchetippen = search.SearchWhileTyping();
     record.replaygain = playback.ReplayGain;
+    record.rgvorverstaerkung = playback.ReplayGainPreAmp;
+    record.rgohnetags = playback.ReplayGainFallback;
     return record;
 }
 
@@ -54,6 +56,8 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;
     playback.ReplayGain = record.replaygain;
+    playback.ReplayGainPreAmp = record.rgvorverstaerkung;
+    playback.ReplayGainFallback = record.rgohnetags;
     playbackMenu.ShowMarks();
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);
