@@ -37,6 +37,9 @@ public:
     virtual uint32_t Capabilities() const = 0;
     // At the end of the stream start again instead of telling the owner.
     virtual void SetLoop(bool loop) = 0;
+    // The volume of the window's slider, 0 to 1 on a cubic scale (as the
+    // ear hears it), and whether the output is muted.
+    virtual void SetOutputVolume(double level, bool muted) = 0;
 };
 
 // Where an engine reports, on the GUI thread. Either call may destroy the

@@ -249,6 +249,11 @@ void TcbAudioPlay::SetVolume(int32_t volume) {
     }
 }
 
+void TcbAudioPlay::SetOutputVolume(double level, bool muted) {
+    gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_), GST_STREAM_VOLUME_FORMAT_CUBIC, std::clamp(level, 0.0, 1.0));
+    gst_stream_volume_set_mute(GST_STREAM_VOLUME(pipeline_), muted);
+}
+
 // The pipeline has no panorama stage, so the output is always centred.
 int32_t TcbAudioPlay::GetBalance() { return 0; }
 

@@ -35,6 +35,7 @@ public:
     int64_t Duration() const override { return duration_; }
     uint32_t Capabilities() const override { return capabilities_; }
     void SetLoop(bool loop) override { loop_ = loop; }
+    void SetOutputVolume(double level, bool muted) override;
 
     // 0 after Create, 1 paused, 2 running.
     int32_t State() const { return state_; }

@@ -12,6 +12,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <optional>
 #include <utility>
 
@@ -105,8 +107,9 @@ void PlaybackControl::OpenPlayer(const QString& real) {
     ++EnginesOpened;
     TimeFormatIsMediaTime = AudioPlayer->GetTimeFormat() == TimeFormatMediaTime;
     CanSeek = (AudioPlayer->Capabilities() & CanSeekAbsolute) != 0;
-    // A new song keeps the repeat that the menu shows.
+    // A new song keeps the repeat that the menu shows, and the volume.
     AudioPlayer->SetLoop(Wiederholen);
+    AudioPlayer->SetOutputVolume(Volume / 100.0, Muted);
 }
 
 void PlaybackControl::ClosePlayer() { AudioPlayer.reset(); }
@@ -151,9 +154,21 @@ void PlaybackControl::Timer1Timer() {
 void PlaybackControl::stelleChange(int barPosition) {
     if (UpdatingPosition) return;
     if (CanSeek && AudioPlayer) {
-        AudioPlayer->SetPosition(RoundedQuotient(barPosition * AudioPlayer->Duration(), 1000), AbsolutePositioning);
+        const int64_t position = RoundedQuotient(barPosition * AudioPlayer->Duration(), 1000);
+        AudioPlayer->SetPosition(position, AbsolutePositioning);
+        PositionJumped(position);
     }
     UpdatePosition();
+}
+
+void PlaybackControl::SeekTo(int64_t position) {
+    if (!CanSeek || !AudioPlayer) return;
+    const int64_t duration = AudioPlayer->Duration();
+    position = std::max<int64_t>(position, 0);
+    if (duration > 0) position = std::min(position, duration);
+    AudioPlayer->SetPosition(position, AbsolutePositioning);
+    UpdatePosition();
+    PositionJumped(position);
 }
 
 void PlaybackControl::weiterClick() {
@@ -241,9 +256,47 @@ void PlaybackControl::mw2Click() {
 void PlaybackControl::WiederholenClick() {
     Wiederholen = !Wiederholen;
     if (AudioPlayer) AudioPlayer->SetLoop(Wiederholen);
+    PlayerChanged();
 }
 
-void PlaybackControl::zufallClick() { zufall = !zufall; }
+void PlaybackControl::zufallClick() {
+    zufall = !zufall;
+    PlayerChanged();
+}
+
+void PlaybackControl::SetRandom(bool on) {
+    if (zufall != on) zufallClick();
+    ModesChanged();
+}
+
+void PlaybackControl::SetRepeat(bool on) {
+    if (Wiederholen != on) WiederholenClick();
+    ModesChanged();
+}
+
+void PlaybackControl::SetVolume(int volume) {
+    Volume = std::clamp(volume, 0, 100);
+    ApplyVolume();
+}
+
+void PlaybackControl::SetMuted(bool muted) {
+    Muted = muted;
+    ApplyVolume();
+}
+
+void PlaybackControl::ApplyVolume() {
+    if (AudioPlayer) AudioPlayer->SetOutputVolume(Volume / 100.0, Muted);
+    view_->ShowVolume(Volume, Muted);
+    PlayerChanged();
+}
+
+void PlaybackControl::AddAndPlay(const QString& path) {
+    store_.AddFile(path, false);
+    const int row = static_cast<int>(store_.SongList.size()) - 1;
+    store_.RefreshList();
+    if (!store_.SearchMode) store_.CurrentIndex = row;
+    PlaySong(path);
+}
 
 void PlaybackControl::lvDblClick(int selectedRow) {
     if (selectedRow < 0 || selectedRow >= static_cast<int>(store_.ShownList().size())) return;

@@ -52,9 +52,16 @@ public:
     bool DisplayInStatus = true;   // "Anzeige in der Statusbar"
     // Engines opened so far: a song started again is a new start.
     int EnginesOpened = 0;
+    // The volume slider, 0..100, and its mute: kept across songs.
+    int Volume = 100;
+    bool Muted = false;
     // Told whenever what the desktop's media controls show may have changed:
-    // the song, its length, whether it plays.
+    // the song, its length, whether it plays, the volume, the modes.
     std::function<void()> PlayerChanged = [] {};
+    // Told after the position jumped (a seek), with the new position.
+    std::function<void(int64_t position)> PositionJumped = [](int64_t) {};
+    // Told after random order or repeat changed other than through the menu.
+    std::function<void()> ModesChanged = [] {};
 
     // Starts the song of a stored path; never raises.
     void PlaySong(const QString& path);
@@ -77,6 +84,17 @@ public:
     void mw2Click();                      // "Stop": pauses where the song is
     void WiederholenClick();              // "Wiederholen": repeat the song
     void zufallClick();                   // "Zufällige Wiedergabe": random order
+    // Random order and repeat as the desktop's media controls set them.
+    void SetRandom(bool on);
+    void SetRepeat(bool on);
+    // The volume slider and its mute, for the engine playing and every later one.
+    void SetVolume(int volume);
+    void SetMuted(bool muted);
+    // Moves the song playing to a position (100-ns units), kept within the
+    // song; nothing without an engine that can seek.
+    void SeekTo(int64_t position);
+    // Appends the row of an existing file to the playlist and plays it.
+    void AddAndPlay(const QString& path);
     // Row actions; selectedRow is -1 when no row is selected.
     void lvDblClick(int selectedRow);            // double click or Enter on the list: play the row
     void p1Click(int selectedRow);               // "Titel abspielen"
@@ -98,6 +116,7 @@ private:
     void SongFailed(const QStringList& lines);
     // The play button, and whoever follows the player.
     void ShowPlaying(bool playing);
+    void ApplyVolume();
     // Playing, the button and the timer after a start failed or a song
     // ended: nothing plays.
     void ShowNothingPlays();

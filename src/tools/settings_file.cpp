@@ -64,6 +64,8 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"erweiterungen", u"replaygain"},
     {u"erweiterungen", u"rgvorverstaerkung"},
     {u"erweiterungen", u"rgohnetags"},
+    {u"erweiterungen", u"lautstaerke"},
+    {u"erweiterungen", u"stumm"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -250,6 +252,8 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
     writer.Decibels(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
     writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
+    writer.Integer(SettingKey::lautstaerke, settings.lautstaerke);
+    writer.Boolean(SettingKey::stumm, settings.stumm);
     writer.WriteInto(file);
 }
 
@@ -280,6 +284,10 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     }
     reader.DecibelsInto(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
     reader.DecibelsInto(SettingKey::rgohnetags, settings.rgohnetags);
+    // A volume beyond the slider's ends leaves the volume as it was.
+    const std::optional<int> volume = reader.Integer(SettingKey::lautstaerke);
+    if (volume && *volume >= 0 && *volume <= 100) settings.lautstaerke = *volume;
+    reader.Into(SettingKey::stumm, settings.stumm);
     return reader.Read();
 }
 

@@ -29,9 +29,9 @@ enum class SettingKey {
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
     // [erweiterungen]: the program's own additions
-    suchetippen, replaygain, rgvorverstaerkung, rgohnetags,
+    suchetippen, replaygain, rgvorverstaerkung, rgohnetags, lautstaerke, stumm,
 };
-inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::rgohnetags) + 1;
+inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::stumm) + 1;
 
 // The keys a load found with a value it could read. The others left their
 // settings as they were, so the window need not apply them.
@@ -91,6 +91,8 @@ struct SettingsRecord {
     // decimal with a point, within ReplayGainLimit.
     double rgvorverstaerkung = 0.0;
     double rgohnetags = 0.0;
+    int lautstaerke = 100;          // the volume slider, 0..100
+    bool stumm = false;             // its mute
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

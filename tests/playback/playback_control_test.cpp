@@ -670,3 +670,33 @@ TEST_F(PlaybackControlTest, TheDisplayGoesToTheStatusLineAndTheTitleAsChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slider's volume and mute reach the engine playing and every later
+// one, and whoever follows the player hears of each change.
+TEST_F(PlaybackControlTest, TheVolumeAndMuteHoldForEveryNewEngine) {
+    AddSong(QStringLiteral("A - 1.mp3"));
+    AddSong(QStringLiteral("B - 2.mp3"));
+    int told = 0;
+    control.PlayerChanged = [&told] { ++told; };
+    control.SetVolume(40);  // without engine: kept for the first
+    EXPECT_EQ(view.volume, 40);
+    control.lvDblClick(0);
+    EXPECT_DOUBLE_EQ(script.live->volume, 0.4);
+    control.SetMuted(true);
+    EXPECT_TRUE(script.live->muted);
+    EXPECT_EQ(view.volume, -40);
+    control.weiterClick();
+    EXPECT_DOUBLE_EQ(script.live->volume, 0.4);
+    EXPECT_TRUE(script.live->muted);
+    told = 0;
+    control.SetVolume(250);
+    EXPECT_EQ(control.Volume, 100);
+    control.SetVolume(-3);
+    EXPECT_EQ(control.Volume, 0);
+    EXPECT_DOUBLE_EQ(script.live->volume, 0.0);
+    EXPECT_EQ(told, 2);
+}
+
+}  // namespace

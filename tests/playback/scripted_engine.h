@@ -55,6 +55,10 @@ public:
     int64_t Duration() const override { return setup_.duration; }
     uint32_t Capabilities() const override { return setup_.capabilities; }
     void SetLoop(bool value) override { loop = value; }
+    void SetOutputVolume(double level, bool muted) override {
+        volume = level;
+        this->muted = muted;
+    }
 
     // What the real engine does at the end of the stream.
     void FinishStream() {
@@ -78,6 +82,8 @@ public:
     int64_t position = 0;
     bool loop = false;
     int restarts = 0;
+    double volume = -1;
+    bool muted = false;
     std::vector<int64_t> seeks;
 
 private:
@@ -115,6 +121,7 @@ public:
     void SetSongHint(const QString& path) override { hint = path; }
     QString StatusText() const override { return status; }
     void ShowWindowTitle(const QString& text) override { title = text; }
+    void ShowVolume(int value, bool muted) override { volume = muted ? -value : value; }
 
     QString button = QStringLiteral(">");
     bool timer = false;
@@ -125,4 +132,5 @@ public:
     QString hint;
     QString status;
     QString title;
+    int volume = 100;  // negative while muted
 };

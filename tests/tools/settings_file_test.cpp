@@ -37,6 +37,8 @@ SettingsRecord Changed() {
     settings.replaygain = ReplayGainMode::Album;
     settings.rgvorverstaerkung = 1.5;
     settings.rgohnetags = -6.0;
+    settings.lautstaerke = 35;
+    settings.stumm = true;
     return settings;
 }
 
@@ -51,7 +53,7 @@ const QByteArray ChangedText = QByteArrayLiteral(
     "\r\n[suchkriterien]\r\ngrossklein=1\r\nexakt=1\r\ninvers=1\r\nganz=0\r\nund=0\r\noder=1\r\n"
     "\r\n[einstellungen]\r\nsprache=de\r\nsonganzeige=int_tit_gen\r\nheaderanzeige=1\r\nstatusbaranzeige=0\r\n"
     "autosave=1\r\nautoload=0\r\n"
-    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nrgvorverstaerkung=1.5\r\nrgohnetags=-6\r\n");
+    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nrgvorverstaerkung=1.5\r\nrgohnetags=-6\r\nlautstaerke=35\r\nstumm=1\r\n");
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -337,6 +339,15 @@ TEST(SettingsFile, TheReplayGainLevelsAreDecibelsWithinTwenty) {
             Loaded("[erweiterungen]\nrgvorverstaerkung=" + QByteArray(c.value) + "\nrgohnetags=" + QByteArray(c.value) + "\n", start);
         EXPECT_EQ(loaded.rgvorverstaerkung, c.loaded) << c.value;
         EXPECT_EQ(loaded.rgohnetags, c.loaded) << c.value;
+    }
+}
+
+TEST(SettingsFile, AVolumeBeyondTheSlidersEndsLeavesTheVolume) {
+    for (const auto& [value, volume] : {std::pair{"0", 0}, std::pair{"100", 100}, std::pair{"101", 60}, std::pair{"-1", 60},
+                                        std::pair{"half", 60}}) {
+        SettingsRecord start;
+        start.lautstaerke = 60;
+        EXPECT_EQ(Loaded("[erweiterungen]\nlautstaerke=" + QByteArray(value) + "\n", start).lautstaerke, volume) << value;
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,6 +51,20 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     lblPosition = TimeLabel("lblPosition", "00:00:00:000", this);
     Label1 = TimeLabel("Label1", "/", this);
     lblDuration = TimeLabel("lblDuration", "00:00:00:000", this);
+    stumm = new QToolButton(this);
+    stumm->setObjectName(QStringLiteral("stumm"));
+    stumm->setCheckable(true);
+    stumm->setAutoRaise(true);
+    stumm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    stumm->setFocusPolicy(Qt::NoFocus);
+    lautstaerke = new QSlider(Qt::Horizontal, this);
+    lautstaerke->setObjectName(QStringLiteral("lautstaerke"));
+    lautstaerke->setRange(0, 100);
+    lautstaerke->setSingleStep(5);
+    lautstaerke->setPageStep(10);
+    lautstaerke->setFixedWidth(lautstaerke->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")));
+    lautstaerke->setFocusPolicy(Qt::TabFocus);
+    ShowVolume(control.Volume, control.Muted);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
@@ -60,6 +77,8 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     controls->addWidget(BtPlay);
     controls->addWidget(weiter);
     controls->addWidget(stelle, 1);
+    controls->addWidget(stumm);
+    controls->addWidget(lautstaerke);
     auto* line = new QHBoxLayout;
     line->setSpacing(5);
     line->addWidget(status, 1);
@@ -78,6 +97,12 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     connect(weiter, &QPushButton::clicked, this, [this] { Run([this] { control_.weiterClick(); }); });
     connect(stelle, &QSlider::valueChanged, this, [this](int position) { Run([this, position] { control_.stelleChange(position); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Run([this] { control_.Timer1Timer(); }); });
+    connect(lautstaerke, &QSlider::valueChanged, this, [this](int volume) {
+        if (volume != control_.Volume) control_.SetVolume(volume);
+    });
+    connect(stumm, &QToolButton::toggled, this, [this](bool muted) {
+        if (muted != control_.Muted) control_.SetMuted(muted);
+    });
     status->installEventFilter(this);
 }
 
@@ -114,3 +139,9 @@ void PlayerPanel::AppendLogLine(const QString& line) { Q_EMIT LogLineAppended(li
 void PlayerPanel::SetSongHint(const QString& path) { status->setToolTip(path); }
 QString PlayerPanel::StatusText() const { return status->text(); }
 void PlayerPanel::ShowWindowTitle(const QString& title) { Q_EMIT WindowTitleShown(title); }
+
+void PlayerPanel::ShowVolume(int volume, bool muted) {
+    lautstaerke->setValue(volume);
+    stumm->setChecked(muted);
+    stumm->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+}

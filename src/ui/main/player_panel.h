@@ -11,7 +11,9 @@ class PositionBar;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSlider;
 class QTimer;
+class QToolButton;
 
 // The bottom panel `pa_unten` of the main window: previous, play and next
 // buttons, the position bar, the status line and the time labels. It shows
@@ -35,6 +37,7 @@ public:
     void SetSongHint(const QString& path) override;
     QString StatusText() const override;
     void ShowWindowTitle(const QString& title) override;
+    void ShowVolume(int volume, bool muted) override;
 
 Q_SIGNALS:
     // The play button changed between ">" and "X".
@@ -61,4 +64,6 @@ private:
     QLabel* Label1 = nullptr;         // "/" between the times
     QLabel* lblDuration = nullptr;    // length of the song
     QTimer* Timer1 = nullptr;         // refreshes the position every 250 ms while a song plays
+    QToolButton* stumm = nullptr;     // the speaker: a click (or Ctrl+M) mutes and unmutes
+    QSlider* lautstaerke = nullptr;   // the volume, 0..100
 };

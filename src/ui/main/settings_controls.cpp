@@ -41,6 +41,8 @@ SettingsRecord SettingsControls::Record() const {
     record.replaygain = playback.ReplayGain;
     record.rgvorverstaerkung = playback.ReplayGainPreAmp;
     record.rgohnetags = playback.ReplayGainFallback;
+    record.lautstaerke = playback.Volume;
+    record.stumm = playback.Muted;
     return record;
 }
 
@@ -58,6 +60,8 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     playback.ReplayGain = record.replaygain;
     playback.ReplayGainPreAmp = record.rgvorverstaerkung;
     playback.ReplayGainFallback = record.rgohnetags;
+    playback.SetVolume(record.lautstaerke);
+    playback.SetMuted(record.stumm);
     playbackMenu.ShowMarks();
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);

@@ -1,3 +1,4 @@
+#include "playback/audio_play.h"
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
@@ -14,12 +15,18 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -245,6 +252,84 @@ TEST_F(PlayerWindow, MenuItemsDriveRepeatAndRandomAndClosingFreesTheEngine) {
     prog->close();
     EXPECT_FALSE(Control().AudioPlayer);
     EXPECT_EQ(Text("lblDuration"), u"00:00:00:000");
+}
+
+}  // namespace
+
+namespace {
+
+// The linear volume and the mute of the playing engine's pipeline.
+std::pair<double, bool> PipelineVolume(PlaybackControl& control) {
+    auto* engine = dynamic_cast<TcbAudioPlay*>(control.AudioPlayer.get());
+    if (!engine) return {-1.0, false};
+    gdouble volume = -1;
+    gboolean muted = FALSE;
+    g_object_get(engine->Pipeline(), "volume", &volume, "mute", &muted, nullptr);
+    return {volume, bool(muted)};
+}
+
+TEST_F(PlayerWindow, TheVolumeSliderAndItsMuteReachEverySongsPipeline) {
+    Load({tree.Write(QStringLiteral("One - Tone.wav"), ToneWav(2.0)), tree.Write(QStringLiteral("Two - Tone.wav"), ToneWav(2.0))});
+    auto* slider = Child<QSlider>(*prog, "lautstaerke");
+    auto* mute = Child<QToolButton>(*prog, "stumm");
+    ASSERT_TRUE(slider && mute);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_FALSE(mute->isChecked());
+    DoubleClickRow(0);
+    EXPECT_NEAR(PipelineVolume(Control()).first, 1.0, 1e-6);
+
+    // Keyboard steps of 5 and 10, the wheel a page a notch; the ear's
+    // scale makes half the slider an eighth of the amplitude.
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(slider->value(), 95);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(slider->value(), 85);
+    QWheelEvent wheel(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    EXPECT_EQ(slider->value(), 75);
+    EXPECT_EQ(Control().Volume, 75);
+    slider->setValue(50);
+    EXPECT_NEAR(PipelineVolume(Control()).first, 0.125, 1e-6);
+
+    // A click on the speaker mutes, Ctrl+M unmutes; the slider stays.
+    prog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prog));
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_EQ(PipelineVolume(Control()), std::pair(0.125, true));
+    EXPECT_TRUE(Control().Muted);
+    QTest::keyClick(prog, Qt::Key_M, Qt::ControlModifier);
+    // The key clicks the button as it is seen pressed for a moment.
+    EXPECT_TRUE(QTest::qWaitFor([mute] { return !mute->isChecked(); }));
+    EXPECT_EQ(PipelineVolume(Control()), std::pair(0.125, false));
+
+    // The next song's new engine keeps both.
+    QTest::mouseClick(mute, Qt::LeftButton);
+    Control().weiterClick();
+    EXPECT_EQ(PipelineVolume(Control()), std::pair(0.125, true));
+    EXPECT_EQ(slider->value(), 50);
+}
+
+// The slider and its speaker come after the position bar; at the window's
+// smallest size every control of the panel keeps its room and its order.
+TEST_F(PlayerWindow, AtTheSmallestSizeTheVolumeHidesNoControlOfThePanel) {
+    for (const char* language : {"de", "en"}) {
+        program->SetLanguage(QString::fromLatin1(language));
+        prog->resize(prog->minimumSizeHint());
+        QApplication::processEvents();
+        auto* panel = Child<QWidget>(*prog, "pa_unten");
+        int left = -1;
+        for (const char* name : {"zurueck", "BtPlay", "weiter", "stelle", "stumm", "lautstaerke"}) {
+            auto* control = Child<QWidget>(*prog, name);
+            ASSERT_TRUE(control) << name;
+            const QRect area(control->mapTo(panel, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(control->isVisible()) << name;
+            EXPECT_GT(area.left(), left) << name << " " << language;
+            EXPECT_TRUE(panel->rect().contains(area)) << name << " " << language;
+            EXPECT_GE(control->width(), std::min(control->sizeHint().width(), 40)) << name << " " << language;
+            left = area.right();
+        }
+    }
 }
 
 }  // namespace
