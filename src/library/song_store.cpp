@@ -111,9 +111,11 @@ void SongStore::RefreshList() {
 }
 
 void SongStore::ResetViewCount() {
-    if (!view_) return;
-    view_->SetRowCount(0);
-    view_->SetRowCount(static_cast<int>(ShownList().size()));
+    if (view_) {
+        view_->SetRowCount(0);
+        view_->SetRowCount(static_cast<int>(ShownList().size()));
+    }
+    ShownListChanged();
 }
 
 QString SongStore::CountText() const {

@@ -42,6 +42,8 @@ public:
     // thread: work that reads the list on another thread meanwhile (a search
     // while typing) stops there first.
     std::function<void()> BeforeSongListChange;
+    // Called after the view was given the shown list's new length.
+    std::function<void()> ShownListChanged = [] {};
 
     void SetView(SongStoreView* view) { view_ = view; }
     const QString& ProgramFolder() const { return programFolder_; }

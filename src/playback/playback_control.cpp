@@ -290,6 +290,10 @@ void PlaybackControl::ApplyVolume() {
     PlayerChanged();
 }
 
+bool PlaybackControl::CanGoBack() const {
+    return !recent_.IsEmpty() && IsExistingFile(store_.DateiFinden(recent_.Last().Path));
+}
+
 void PlaybackControl::AddAndPlay(const QString& path) {
     store_.AddFile(path, false);
     const int row = static_cast<int>(store_.SongList.size()) - 1;

@@ -93,6 +93,8 @@ public:
     // Moves the song playing to a position (100-ns units), kept within the
     // song; nothing without an engine that can seek.
     void SeekTo(int64_t position);
+    // A step back has a song to start.
+    bool CanGoBack() const;
     // Appends the row of an existing file to the playlist and plays it.
     void AddAndPlay(const QString& path);
     // Row actions; selectedRow is -1 when no row is selected.

@@ -4,8 +4,11 @@
 #include "library/song_store.h"
 #include "playback/playback_control.h"
 #include "system/mpris_metadata.h"
+#include "text/file_status.h"
 
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace {
 
@@ -56,4 +59,27 @@ QVariantMap MprisNowPlaying::Metadata() {
 
 int64_t MprisNowPlaying::PositionMicroseconds() const {
     return playback_.AudioPlayer ? Microseconds(playback_, playback_.AudioPlayer->GetPosition()) : 0;
+}
+
+void MprisNowPlaying::SeekTo(int64_t microseconds) {
+    if (playback_.TimeFormatIsMediaTime) playback_.SeekTo(microseconds * 10);
+}
+
+double MprisNowPlaying::Volume() const { return playback_.Muted ? 0.0 : playback_.Volume / 100.0; }
+
+void MprisNowPlaying::SetVolume(double volume) {
+    playback_.SetMuted(false);
+    playback_.SetVolume(static_cast<int>(std::lround(volume * 100.0)));
+}
+
+// As the commands would act: next needs a queued song or a row, play an
+// engine or a first row whose file exists, pause and seek an engine.
+MprisAbilities MprisNowPlaying::Abilities() const {
+    const TWideSongArray& shown = store_.ShownList();
+    const bool engine = playback_.AudioPlayer != nullptr;
+    return {!playback_.NextPath.isEmpty() || !shown.empty(),
+            playback_.CanGoBack(),
+            engine || (!shown.empty() && FileStatus::IsFile(shown[0][SongField::path])),
+            engine,
+            engine && playback_.CanSeek && playback_.TimeFormatIsMediaTime};
 }

@@ -22,6 +22,11 @@ public:
     // Empty without an engine.
     QVariantMap Metadata();
     int64_t PositionMicroseconds() const;
+    void SeekTo(int64_t microseconds);
+    // The slider's volume, 0 while muted.
+    double Volume() const;
+    void SetVolume(double volume);
+    MprisAbilities Abilities() const;
 
 private:
     PlaybackControl& playback_;

@@ -3,6 +3,7 @@
 #include "playback/audio_play.h"
 #include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
+#include "text/file_status.h"
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
 #include "ui/main/file_menu.h"
@@ -150,8 +151,27 @@ void Program::ConnectMpris() {
         [nowPlaying] { return nowPlaying->Status(); },
         [nowPlaying] { return nowPlaying->Metadata(); },
         [nowPlaying] { return nowPlaying->PositionMicroseconds(); },
+        [this] { prog_->close(); },
+        [this](const QString& path) {
+            if (!FileStatus::IsFile(path)) return false;
+            prog_->AddAndPlay(path);
+            return true;
+        },
+        [nowPlaying](qlonglong microseconds) { nowPlaying->SeekTo(microseconds); },
+        [nowPlaying] { return nowPlaying->Volume(); },
+        [nowPlaying](double volume) { nowPlaying->SetVolume(volume); },
+        [this] { return playback_.zufall; },
+        [this](bool on) { playback_.SetRandom(on); },
+        [this] { return playback_.Wiederholen; },
+        [this](bool on) { playback_.SetRepeat(on); },
+        [nowPlaying] { return nowPlaying->Abilities(); },
     });
     playback_.PlayerChanged = [this] { mpris_->PlayerChanged(); };
+    playback_.PositionJumped = [this](int64_t position) {
+        if (playback_.TimeFormatIsMediaTime) mpris_->PositionJumped(position / 10);
+    };
+    // What the commands can do changes with the list.
+    store_.ShownListChanged = [this] { playback_.PlayerChanged(); };
     mpris_->Register(QDBusConnection::sessionBus());
 }
 

@@ -142,6 +142,7 @@ const MenuText MenuTexts[] = {
     {"m_replaygain_aus", "ReplayGain: Aus", "ReplayGain: Off", ""},
     {"m_replaygain_titel", "ReplayGain: Titel", "ReplayGain: Track", ""},
     {"m_replaygain_album", "ReplayGain: Album", "ReplayGain: Album", ""},
+    {"m_replaygain_pegel", "ReplayGain-Pegel..", "ReplayGain Levels..", ""},
     {"mp0", "Playlist", "Playlist", ""},
     {"mp1", "Playlist Laden", "Load Playlist", ""},
     {"mp3", "Playlist Hinzuladen", "Add Playlist", "Ctrl+O"},
