@@ -53,6 +53,16 @@ public:
     virtual void DurationChanged() = 0;
     // The stream broke while playing (a decoding error, a lost device).
     virtual void StreamFailed(const EcbAudioPlayError& error) = 0;
+
+    // Gapless playback. Asked on a streaming thread shortly before the
+    // stream ends, so it must not touch anything but what it locks: the
+    // resolved path of the file to join on without a gap, or empty for
+    // none (the stream then ends as usual).
+    virtual QString NextFile() const = 0;
+    // The file NextFile named began to play in the same engine.
+    virtual void NextFileStarted(const QString& file) = 0;
+    // It could not be played; the song before goes on to its end.
+    virtual void NextFileFailed(const QString& file, const EcbAudioPlayError& error) = 0;
 };
 
 // Opens and prepares one file, or throws EcbAudioPlayError.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class PlaybackView;
 class RecentSongs;
@@ -46,6 +47,9 @@ public:
     // Check marks of the menu items "Wiederholen" and "Zufällige Wiedergabe".
     bool Wiederholen = false;
     bool zufall = true;
+    // "Lückenlose Wiedergabe": the next song joins the playing one in its
+    // engine without a gap. Off, every song gets an engine of its own.
+    bool Gapless = false;
     // "Songanzeige": how the current song is shown, and where.
     SongDisplayMode DisplayMode = SongDisplayMode::ArtistTitle;
     bool DisplayInTitle = false;   // "Anzeige im Programmtitel"
@@ -84,6 +88,12 @@ public:
     void mw2Click();                      // "Stop": pauses where the song is
     void WiederholenClick();              // "Wiederholen": repeat the song
     void zufallClick();                   // "Zufällige Wiedergabe": random order
+    void GaplessClick();                  // "Lückenlose Wiedergabe"
+    void SetGapless(bool on);
+    // Works out anew which song the next-song rule picks after the one
+    // playing, for gapless playback: after every start and every change of
+    // the list, the queued song or the modes. Random order draws anew.
+    void PlanNextSong();
     // Random order and repeat as the desktop's media controls set them.
     void SetRandom(bool on);
     void SetRepeat(bool on);
@@ -102,7 +112,10 @@ public:
     void p1Click(int selectedRow);               // "Titel abspielen"
     void pop_title_nextClick(int selectedRow);   // "Als nächsten Titel abspielen": queue the row
     // A new search forgets the song queued with "Als nächsten Titel abspielen".
-    void ForgetNextSong() { NextPath.clear(); }
+    void ForgetNextSong() {
+        NextPath.clear();
+        PlanNextSong();
+    }
 
     // The current song's display text, read from its file anew, in the
     // status line and the window title as DisplayInStatus and DisplayInTitle say.
@@ -113,9 +126,26 @@ public:
     void EndOfStream() override;
     void DurationChanged() override;
     void StreamFailed(const EcbAudioPlayError& error) override;
+    QString NextFile() const override;
+    void NextFileStarted(const QString& file) override;
+    void NextFileFailed(const QString& file, const EcbAudioPlayError& error) override;
 
 private:
+    // The song the next-song rule picked ahead: its stored and resolved
+    // paths, its row (-1 for the queued song) and whether it was queued.
+    struct PlannedSong {
+        QString path;
+        QString real;
+        int row = -1;
+        bool queued = false;
+    };
+    // Counts a failure and logs it; false once it was the 15th in a row.
+    bool LogFailure(const QStringList& lines);
     void SongFailed(const QStringList& lines);
+    // The song is about to start: its path for the display and the file actions.
+    void Announce(const QString& real);
+    // It started: the button, the display and the history.
+    void Started(const QString& real);
     // The play button, and whoever follows the player.
     void ShowPlaying(bool playing);
     void ApplyVolume();
@@ -139,4 +169,10 @@ private:
     // The song PlaySong started last: stepping back returns there at the
     // next next-song command, however many steps back were taken.
     QString returnPath_;
+    PlannedSong plan_;
+    // plan_'s file, read by the engine's streaming thread.
+    mutable std::mutex planLock_;
+    QString plannedFile_;
+    // Joining failed 15 times in a row: the song playing is the last.
+    bool joinAborted_ = false;
 };

@@ -66,6 +66,7 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"erweiterungen", u"rgohnetags"},
     {u"erweiterungen", u"lautstaerke"},
     {u"erweiterungen", u"stumm"},
+    {u"erweiterungen", u"lueckenlos"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -254,6 +255,7 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
     writer.Integer(SettingKey::lautstaerke, settings.lautstaerke);
     writer.Boolean(SettingKey::stumm, settings.stumm);
+    writer.Boolean(SettingKey::lueckenlos, settings.lueckenlos);
     writer.WriteInto(file);
 }
 
@@ -288,6 +290,7 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     const std::optional<int> volume = reader.Integer(SettingKey::lautstaerke);
     if (volume && *volume >= 0 && *volume <= 100) settings.lautstaerke = *volume;
     reader.Into(SettingKey::stumm, settings.stumm);
+    reader.Into(SettingKey::lueckenlos, settings.lueckenlos);
     return reader.Read();
 }
 

@@ -29,9 +29,9 @@ enum class SettingKey {
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
     // [erweiterungen]: the program's own additions
-    suchetippen, replaygain, rgvorverstaerkung, rgohnetags, lautstaerke, stumm,
+    suchetippen, replaygain, rgvorverstaerkung, rgohnetags, lautstaerke, stumm, lueckenlos,
 };
-inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::stumm) + 1;
+inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::lueckenlos) + 1;
 
 // The keys a load found with a value it could read. The others left their
 // settings as they were, so the window need not apply them.
@@ -93,6 +93,7 @@ struct SettingsRecord {
     double rgohnetags = 0.0;
     int lautstaerke = 100;          // the volume slider, 0..100
     bool stumm = false;             // its mute
+    bool lueckenlos = false;        // "Lückenlose Wiedergabe"
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

@@ -170,8 +170,11 @@ void Program::ConnectMpris() {
     playback_.PositionJumped = [this](int64_t position) {
         if (playback_.TimeFormatIsMediaTime) mpris_->PositionJumped(position / 10);
     };
-    // What the commands can do changes with the list.
-    store_.ShownListChanged = [this] { playback_.PlayerChanged(); };
+    // The next song and what the commands can do change with the list.
+    store_.ShownListChanged = [this] {
+        playback_.PlanNextSong();
+        playback_.PlayerChanged();
+    };
     mpris_->Register(QDBusConnection::sessionBus());
 }
 

@@ -12,7 +12,9 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,26 @@ struct CountingOwner : AudioEngineOwner {
     void EndOfStream() override { ++ends; }
     void DurationChanged() override { ++durationChanges; }
     void StreamFailed(const EcbAudioPlayError& error) override { failures.append(error.Message()); }
+    QString NextFile() const override {
+        const std::lock_guard guard(lock);
+        return next;
+    }
+    void NextFileStarted(const QString& file) override { joined.append(file); }
+    // As playback control does, the failed file is not named again.
+    void NextFileFailed(const QString& file, const EcbAudioPlayError& error) override {
+        failures.append(file + u' ' + error.Message());
+        SetNext({});
+    }
+    void SetNext(const QString& file) {
+        const std::lock_guard guard(lock);
+        next = file;
+    }
     int ends = 0;
     int durationChanges = 0;
     QStringList failures;
+    QStringList joined;
+    mutable std::mutex lock;
+    QString next;
 };
 
 QString Fixture(const char* name) { return QStringLiteral(TB_FIXTURES_DIR "/playback/") + QString::fromUtf8(name); }
@@ -416,3 +435,115 @@ TEST(R128Gain, CommentsBecomeGainsWhereTheListHasNone) {
         gst_tag_list_unref(tags);
     }
 }
+
+namespace {
+
+// Counts the samples of 16-bit mono audio that reach the engine's sink.
+class SinkSamples {
+public:
+    explicit SinkSamples(TcbAudioPlay& engine) {
+        GstElement* sink = nullptr;
+        g_object_get(engine.Pipeline(), "audio-sink", &sink, nullptr);
+        GstIterator* sinks = gst_bin_iterate_sinks(GST_BIN(sink));
+        GValue item = G_VALUE_INIT;
+        if (gst_iterator_next(sinks, &item) == GST_ITERATOR_OK) {
+            GstElement* element = GST_ELEMENT(g_value_get_object(&item));
+            pad_ = gst_element_get_static_pad(element, "sink");
+            gst_pad_add_probe(pad_, GST_PAD_PROBE_TYPE_BUFFER, Count, this, nullptr);
+            // The buffer the sink prerolled with passed before.
+            GstSample* preroll = nullptr;
+            g_object_get(element, "last-sample", &preroll, nullptr);
+            if (preroll) {
+                samples_ += static_cast<int64_t>(gst_buffer_get_size(gst_sample_get_buffer(preroll)) / 2);
+                gst_sample_unref(preroll);
+            }
+            g_value_unset(&item);
+        }
+        gst_iterator_free(sinks);
+        gst_object_unref(sink);
+    }
+    ~SinkSamples() {
+        if (pad_) gst_object_unref(pad_);
+    }
+    int64_t Count() const { return samples_.load(); }
+
+private:
+    static GstPadProbeReturn Count(GstPad*, GstPadProbeInfo* info, gpointer self) {
+        static_cast<SinkSamples*>(self)->samples_ += static_cast<int64_t>(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)) / 2);
+        return GST_PAD_PROBE_OK;
+    }
+    GstPad* pad_ = nullptr;
+    std::atomic<int64_t> samples_{0};
+};
+
+// One tone cut in two plays through one engine without a sample more: the
+// second part joins the first, its start is told when it begins to sound,
+// not when the engine took it.
+TEST(TcbAudioPlay, TheNextFileJoinsWithoutAddedSilenceAndItsStartIsToldWhenItSounds) {
+    TempTree tree;
+    const QString first = tree.Write(QStringLiteral("first.wav"), ToneWav(0.75));
+    const QString second = tree.Write(QStringLiteral("second.wav"), ToneWav(0.5, 8000, 6000));
+    CountingOwner owner;
+    owner.SetNext(second);
+    const auto engine = TcbAudioPlay::Create(owner, 0, first);
+    const SinkSamples samples(*engine);
+    QElapsedTimer clock;
+    clock.start();
+    engine->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owner.joined.isEmpty(); }, 5000));
+    // The sink holds a buffer or so ahead of what sounds.
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_EQ(owner.joined, QStringList{second});
+    EXPECT_EQ(engine->FileName(), second);
+    EXPECT_NEAR(engine->Duration(), UnitsPerSecond / 2, UnitsPerSecond / 20);
+    EXPECT_LT(engine->GetPosition(), UnitsPerSecond / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
+    EXPECT_EQ(samples.Count(), 6000 + 4000);
+    EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
+}
+
+// A next file that cannot be played is told as its failure; the file
+// playing goes on to its end.
+TEST(TcbAudioPlay, ANextFileThatFailsLeavesTheFilePlayingToItsEnd) {
+    TempTree tree;
+    const QString first = tree.Write(QStringLiteral("first.wav"), ToneWav(1.0));
+    const QString broken = tree.Write(QStringLiteral("broken.wav"), "this is no sound at all");
+    CountingOwner owner;
+    owner.SetNext(broken);
+    const auto engine = TcbAudioPlay::Create(owner, 0, first);
+    engine->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owner.failures.isEmpty(); }, 5000)) << owner.ends << " " << owner.joined.join(u' ').toStdString();
+    EXPECT_TRUE(owner.failures.value(0).startsWith(broken + u' ')) << owner.failures.value(0).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
+    EXPECT_EQ(owner.failures.size(), 1);
+    EXPECT_TRUE(owner.joined.isEmpty());
+    EXPECT_EQ(engine->FileName(), first);
+    EXPECT_NEAR(engine->GetPosition(), UnitsPerSecond, UnitsPerSecond / 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A seek in the file playing after the engine took the next one: both play,
+// the second (read to its end while the first opened anew) as usual.
+TEST(TcbAudioPlay, ASeekWhileTheNextFileWaitsKeepsItJoined) {
+    TempTree tree;
+    const QString first = tree.Write(QStringLiteral("first.wav"), ToneWav(1.0));
+    const QString second = tree.Write(QStringLiteral("second.wav"), ToneWav(0.5));
+    CountingOwner owner;
+    owner.SetNext(second);
+    const auto engine = TcbAudioPlay::Create(owner, 0, first);
+    engine->Play();
+    engine->SetPosition(UnitsPerSecond / 2, AbsolutePositioning);
+    EXPECT_GE(engine->GetPosition(), UnitsPerSecond / 2 - UnitsPerSecond / 50);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
+    // The rest of the first file.
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_EQ(engine->FileName(), first);
+    EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
+}
+
+}  // namespace

@@ -71,6 +71,23 @@ public:
         }
         owner_.EndOfStream();
     }
+    // What the real engine does near the end with gapless playback: joins
+    // the owner's next file on, or fails to, or ends as usual.
+    void JoinNext(const QString& failure = {}) {
+        const QString next = owner_.NextFile();
+        if (next.isEmpty()) {
+            FinishStream();
+        } else if (!failure.isEmpty()) {
+            owner_.NextFileFailed(next, EcbAudioPlayError(failure, 42));
+        } else {
+            StartJoined(next);
+        }
+    }
+    // The engine took `file` earlier and now it starts.
+    void StartJoined(const QString& file) {
+        file_ = file;
+        owner_.NextFileStarted(file);
+    }
     // What the real engine does when it learns the length while playing.
     void ChangeDuration(int64_t duration) {
         setup_.duration = duration;

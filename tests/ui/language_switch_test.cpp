@@ -139,6 +139,7 @@ const MenuText MenuTexts[] = {
     {"mw6", "Infos über aktuellen Song..", "Current Song Information..", ""},
     {"m_fehler", "Fehlermeldungen..", "Error Messages..", ""},
     {"zufall", "Zufällige Wiedergabe", "Random Order", ""},
+    {"mw_gapless", "Lückenlose Wiedergabe", "Gapless Playback", ""},
     {"m_replaygain_aus", "ReplayGain: Aus", "ReplayGain: Off", ""},
     {"m_replaygain_titel", "ReplayGain: Titel", "ReplayGain: Track", ""},
     {"m_replaygain_album", "ReplayGain: Album", "ReplayGain: Album", ""},

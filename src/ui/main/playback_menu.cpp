@@ -25,6 +25,7 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     connect(mw5, &QAction::triggered, this, &PlaybackMenu::mw5Click);
     connect(mw6, &QAction::triggered, this, &PlaybackMenu::mw6Click);
     zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
+    mw_gapless = AddCheckItem(mwiedergabe, "mw_gapless", control.Gapless, [&control] { control.GaplessClick(); });
     mwiedergabe.addSeparator();
     replayGainItems_ = new QActionGroup(this);
     m_replaygain_aus = AddReplayGainItem(mwiedergabe, "m_replaygain_aus", ReplayGainMode::Off);
@@ -72,6 +73,7 @@ QAction* PlaybackMenu::AddReplayGainItem(QMenu& menu, const char* name, ReplayGa
 void PlaybackMenu::ShowMarks() {
     Wiederholen->setChecked(control_.Wiederholen);
     zufall->setChecked(control_.zufall);
+    mw_gapless->setChecked(control_.Gapless);
     m_replaygain_aus->setChecked(control_.ReplayGain == ReplayGainMode::Off);
     m_replaygain_titel->setChecked(control_.ReplayGain == ReplayGainMode::Track);
     m_replaygain_album->setChecked(control_.ReplayGain == ReplayGainMode::Album);
@@ -91,6 +93,7 @@ void PlaybackMenu::sprache(bool german) {
     text(mw6, "Infos über aktuellen Song..", "Current Song Information..");
     text(m_fehler, "Fehlermeldungen..", "Error Messages..");
     text(zufall, "Zufällige Wiedergabe", "Random Order");
+    text(mw_gapless, "Lückenlose Wiedergabe", "Gapless Playback");
     text(m_replaygain_aus, "ReplayGain: Aus", "ReplayGain: Off");
     text(m_replaygain_titel, "ReplayGain: Titel", "ReplayGain: Track");
     text(m_replaygain_album, "ReplayGain: Album", "ReplayGain: Album");

@@ -43,6 +43,7 @@ SettingsRecord SettingsControls::Record() const {
     record.rgohnetags = playback.ReplayGainFallback;
     record.lautstaerke = playback.Volume;
     record.stumm = playback.Muted;
+    record.lueckenlos = playback.Gapless;
     return record;
 }
 
@@ -62,6 +63,7 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     playback.ReplayGainFallback = record.rgohnetags;
     playback.SetVolume(record.lautstaerke);
     playback.SetMuted(record.stumm);
+    playback.SetGapless(record.lueckenlos);
     playbackMenu.ShowMarks();
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);

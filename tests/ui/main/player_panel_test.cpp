@@ -1,4 +1,5 @@
 #include "playback/audio_play.h"
+#include "system/mpris_service.h"
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
@@ -9,6 +10,8 @@
 #include "ui/windows/tfehler.h"
 
 #include <QAction>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -330,6 +333,46 @@ TEST_F(PlayerWindow, AtTheSmallestSizeTheVolumeHidesNoControlOfThePanel) {
             left = area.right();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Lückenlose Wiedergabe" on the real engine: the second song joins the
+// first's engine; the status line, the recent songs and what the desktop
+// reads change when it starts, not when the engine took it.
+TEST_F(PlayerWindow, WithGaplessPlaybackTheSecondSongJoinsAndShowsWhenItStarts) {
+    auto* gapless = Child<QAction>(*prog, "mw_gapless");
+    ASSERT_TRUE(gapless);
+    EXPECT_FALSE(gapless->isChecked());
+    for (const bool german : {true, false}) {
+        program->SetLanguage(german ? QStringLiteral("de") : QStringLiteral("en"));
+        EXPECT_EQ(gapless->text(), german ? u"Lückenlose Wiedergabe" : u"Gapless Playback");
+    }
+    Load({tree.Write(QStringLiteral("First - Part.wav"), ToneWav(1.0)), tree.Write(QStringLiteral("Second - Part.wav"), ToneWav(0.5, 8000, 8000))});
+    Control().zufall = false;
+    gapless->trigger();
+    EXPECT_TRUE(Control().Gapless);
+    DoubleClickRow(0);
+    AudioEngine* engine = Control().AudioPlayer.get();
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(status->text(), u"First - Part");
+    EXPECT_EQ(program->Recent().Entries().size(), 1u);
+    EXPECT_EQ(program->Mpris().Actions().metadata().value(QStringLiteral("xesam:title")).toString(), u"Part");
+    const QString firstTrack = program->Mpris().Actions().metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == u"Second - Part"; }, 5000));
+    EXPECT_GE(clock.elapsed(), 600);
+    EXPECT_EQ(Control().AudioPlayer.get(), engine);
+    EXPECT_EQ(Control().CurrentSongPath, tree.Abs(QStringLiteral("Second - Part.wav")));
+    EXPECT_EQ(program->Store().CurrentIndex, 1);
+    ASSERT_EQ(program->Recent().Entries().size(), 2u);
+    EXPECT_EQ(program->Recent().Last().Text, u"Second - Part");
+    EXPECT_NE(program->Mpris().Actions().metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(), firstTrack);
+    EXPECT_EQ(Text("BtPlay"), u"X");
+    EXPECT_TRUE(LogLines().join(QString()).isEmpty());
 }
 
 }  // namespace
