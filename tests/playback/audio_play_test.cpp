@@ -306,15 +306,17 @@ GstElement* FilterElement(GstElement* pipeline, const char* factory) {
     return found;
 }
 
+bool HasReplayGainPlugin() {
+    gst_init(nullptr, nullptr);
+    GstElementFactory* factory = gst_element_factory_find("rgvolume");
+    if (factory) gst_object_unref(factory);
+    return factory != nullptr;
+}
+
 }  // namespace
 
 TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipeline) {
-    gst_init(nullptr, nullptr);
-    if (GstElementFactory* factory = gst_element_factory_find("rgvolume")) {
-        gst_object_unref(factory);
-    } else {
-        GTEST_SKIP() << "GStreamer's rgvolume is not installed";
-    }
+    if (!HasReplayGainPlugin()) GTEST_SKIP() << "GStreamer's rgvolume is not installed";
     TempTree tree;
     const QString file = tree.Write(QStringLiteral("tone.wav"), ToneWav(1.0));
     struct Case {
@@ -352,12 +354,7 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
 // full (the limiter keeps it from clipping), either mode falls back to the
 // other gain, R128 comments of Opus count 5 dB louder than they read.
 TEST(TcbAudioPlay, ReplayGainAppliesTheGainOfTheTagsTheModeAndTheSettingsName) {
-    gst_init(nullptr, nullptr);
-    if (GstElementFactory* factory = gst_element_factory_find("rgvolume")) {
-        gst_object_unref(factory);
-    } else {
-        GTEST_SKIP() << "GStreamer's rgvolume is not installed";
-    }
+    if (!HasReplayGainPlugin()) GTEST_SKIP() << "GStreamer's rgvolume is not installed";
     struct Case {
         const char* file;
         ReplayGainSettings settings;
