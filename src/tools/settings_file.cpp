@@ -62,6 +62,7 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"einstellungen", u"autoload"},
     {u"erweiterungen", u"suchetippen"},
     {u"erweiterungen", u"replaygain"},
+    {u"erweiterungen", u"listefolgt"},
     {u"erweiterungen", u"rgvorverstaerkung"},
     {u"erweiterungen", u"rgohnetags"},
     {u"erweiterungen", u"lautstaerke"},
@@ -251,6 +252,7 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Boolean(SettingKey::autoload, settings.autoload);
     writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
+    writer.Boolean(SettingKey::listefolgt, settings.listefolgt);
     writer.Decibels(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
     writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
     writer.Integer(SettingKey::lautstaerke, settings.lautstaerke);
@@ -284,6 +286,7 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     if (replayGain && *replayGain >= 0 && *replayGain <= static_cast<int>(ReplayGainMode::Album)) {
         settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
     }
+    reader.Into(SettingKey::listefolgt, settings.listefolgt);
     reader.DecibelsInto(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
     reader.DecibelsInto(SettingKey::rgohnetags, settings.rgohnetags);
     // A volume beyond the slider's ends leaves the volume as it was.
