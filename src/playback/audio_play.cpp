@@ -314,6 +314,8 @@ void TcbAudioPlay::SetOutputVolume(double level, bool muted) {
 int32_t TcbAudioPlay::GetBalance() { return 0; }
 
 void TcbAudioPlay::JoinNextFile() {
+    // Nothing to join (gapless playback is off): the stream ends as usual.
+    if (owner_.NextFile().isEmpty()) return;
     std::unique_lock lock(joinLock_);
     // A seek waits for this thread, so it is not kept waiting here.
     joinAllowed_.wait_for(lock, StateWaitLimit, [this] { return played_ || closing_ || seeking_; });
