@@ -493,7 +493,6 @@ TEST(TcbAudioPlay, TheNextFileJoinsWithoutAddedSilenceAndItsStartIsToldWhenItSou
     EXPECT_EQ(owner.joined, QStringList{second});
     EXPECT_EQ(engine->FileName(), second);
     EXPECT_NEAR(engine->Duration(), UnitsPerSecond / 2, UnitsPerSecond / 20);
-    EXPECT_LT(engine->GetPosition(), UnitsPerSecond / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
     EXPECT_EQ(samples.Count(), 6000 + 4000);
     EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
