@@ -375,6 +375,7 @@ int main(int argc, char** argv) {
     bench.Measure("load 1,000,000 rows over real files", [&] { prog.HandleCommandLine({real}); });
     QAction* undo = prog.findChild<QAction*>(QStringLiteral("mp_undo"));
     measureWithProgress("remove dead entries (a tenth)", [&] { prog.findChild<QAction*>(QStringLiteral("mp_tote"))->trigger(); });
+    measureWithProgress("remove dead entries (none)", [&] { prog.findChild<QAction*>(QStringLiteral("mp_tote"))->trigger(); });
     bench.Measure("undo", [&] { undo->trigger(); });
     measureWithProgress("remove duplicate entries", [&] { prog.findChild<QAction*>(QStringLiteral("mp_doppelte"))->trigger(); });
     bench.Measure("undo", [&] { undo->trigger(); });

@@ -25,6 +25,7 @@ struct AddResult {
     std::shared_ptr<SongStore> rows;
     bool wholeList = false;
     QStringList errors;
+    std::vector<std::pair<QString, int>> remoteSkipped;  // each playlist that left web addresses out, and how many
 };
 
 bool IsPlaylistStep(const Step& step) { return step.kind == StepKind::Playlist || step.kind == StepKind::ForeignPlaylist; }
@@ -61,7 +62,7 @@ std::vector<Step> FileSteps(const QStringList& paths) {
 // Each step in turn into `rows`, until a cancel; one step is one unit of
 // progress, but a lone playlist counts its bytes instead and stops mid-way
 // on a cancel.
-void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, JobProgress& progress, QStringList& errors) {
+void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, JobProgress& progress, AddResult& result) {
     const bool lonePlaylist = steps.size() == 1 && IsPlaylistStep(steps.front());
     if (!lonePlaylist) progress.SetTotal(static_cast<int64_t>(steps.size()));
     for (const Step& step : steps) {
@@ -73,13 +74,15 @@ void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, Job
             break;
         case StepKind::Playlist: {
             QString error;
-            if (!ReadDroppedPlaylist(rows, step.path, &error, lonePlaylist ? &progress : nullptr)) errors << error;
+            if (!ReadDroppedPlaylist(rows, step.path, &error, lonePlaylist ? &progress : nullptr)) result.errors << error;
             break;
         }
         case StepKind::ForeignPlaylist: {
             QString error;
-            const auto entries = ReadForeignPlaylist(step.path, &error);
-            if (!entries) errors << error;
+            int remoteSkipped = 0;
+            const auto entries = ReadForeignPlaylist(step.path, &error, &remoteSkipped);
+            if (!entries) result.errors << error;
+            if (remoteSkipped > 0) result.remoteSkipped.emplace_back(step.path, remoteSkipped);
             if (entries) AddForeignPlaylistEntries(rows, *entries, lonePlaylist ? &progress : nullptr);
             break;
         }
@@ -106,7 +109,7 @@ std::unique_ptr<StoreJob> AddPathsJob(SongStore& store, const QStringList& paths
             // copy of SongList, swapped in at once.
             result.wholeList = std::any_of(steps.begin(), steps.end(), IsPlaylistStep);
             if (result.wholeList) whole->CopySongListFrom(store);
-            AddSteps(result.wholeList ? *whole : *added, steps, relativ, progress, result.errors);
+            AddSteps(result.wholeList ? *whole : *added, steps, relativ, progress, result);
             // Files take a tag read each, so few enough come to be appended
             // on the GUI thread; unless SongList had to grow there, a move
             // of every row: then the grown list is made here.
@@ -127,6 +130,7 @@ std::unique_ptr<StoreJob> AddPathsJob(SongStore& store, const QStringList& paths
                 for (TWideSong& song : result.rows->SongList) store.AppendSong(std::move(song));
             }
             store.FileSources << result.rows->FileSources;
+            for (const auto& [playlist, count] : result.remoteSkipped) store.AppendLogLine(RemoteEntriesSkippedText(playlist, count));
             if (done) done(result.errors);
         });
 }

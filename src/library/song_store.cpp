@@ -208,6 +208,10 @@ void SongStore::SetStatusText(const QString& text) {
     if (view_) view_->SetStatusText(text);
 }
 
+void SongStore::AppendLogLine(const QString& line) {
+    if (view_) view_->AppendLogLine(line);
+}
+
 void SongStore::SetBusy(bool busy) {
     if (view_) view_->SetBusy(busy);
 }

@@ -128,6 +128,7 @@ public:
     // Takes LoadedSuffix from the current language; other codes change nothing.
     void ApplyLanguage();
     void SetStatusText(const QString& text);
+    void AppendLogLine(const QString& line);
     // Disables the window while a folder tree is added, and enables it again.
     void SetBusy(bool busy);
 

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "playback/audio_play.h"
+#include "playback/framework_language.h"
 #include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
 #include "text/file_status.h"
@@ -29,6 +30,7 @@
 #include "ui/windows/ttxtexport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QMessageBox>
 
@@ -41,6 +43,7 @@ Program::Program()
                 }),
       // Unexpected errors of the tag readers are shown, and reading goes on.
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
+    ApplyLibraryLanguages();
     // The windows, in the order they come to life.
     start_ = std::make_unique<Tstart>();
     prog_ = std::make_unique<Tprog>(store_, search_, searchOptions_, playback_, output_, columnSort_);
@@ -124,6 +127,12 @@ void Program::Start(const QStringList& arguments) {
     start_->show();
 }
 
+void Program::End() {
+    // A close that is under way already counts as done, so a second call
+    // quits from inside its message box.
+    if (prog_->close()) QCoreApplication::quit();
+}
+
 // The player is released before the windows it reports to go.
 Program::~Program() {
     playback_.ClosePlayer();
@@ -178,8 +187,18 @@ void Program::ConnectMpris() {
     mpris_->Register(QDBusConnection::sessionBus());
 }
 
+// Qt's and GStreamer's own texts follow the program's language; a code of
+// neither language changes them no more than it changes the windows.
+void Program::ApplyLibraryLanguages() {
+    const QString code = Language::Code();
+    if (code != u"de" && code != u"en") return;
+    qtTranslation_.Apply(code == u"de");
+    SetFrameworkLanguage(code == u"de");
+}
+
 void Program::SetLanguage(const QString& code) {
     Language::SetCode(code);
+    ApplyLibraryLanguages();
     start_->MirrorLanguageCode();
     prog_->sprache();
     // The error log's title belongs to the main window's texts.

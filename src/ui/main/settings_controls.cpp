@@ -3,6 +3,7 @@
 #include "playback/playback_control.h"
 #include "search/search_options.h"
 #include "text/language.h"
+#include "ui/common/window_showing.h"
 #include "ui/main/playback_menu.h"
 #include "ui/main/search_menu.h"
 #include "ui/main/settings_menu.h"
@@ -55,7 +56,7 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
         window.setWindowState(others | Qt::WindowMaximized);
     } else {
         window.setWindowState(others);
-        window.setGeometry(record.links, record.oben, record.breite, record.hoehe);
+        window.setGeometry(OnAvailableScreen(QRect(record.links, record.oben, record.breite, record.hoehe)));
     }
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;

@@ -229,12 +229,18 @@ void Tprog::sprache() {
 // A search ends in setting the count, as does leaving search mode.
 void Tprog::SetRowCount(int count) {
     model_->SetRowCount(count);
+    // An emptied list view starts again at its first row; the scroll bar
+    // would keep the old position until the next layout otherwise.
+    if (count == 0) lv->scrollToTop();
     searchMenu_->Bar().ShowSearchNote();
 }
 
 void Tprog::ShowSearchBar() { searchMenu_->ShowBar(); }
 
 void Tprog::SetStatusText(const QString& text) { player_->Status().setText(text); }
+
+// Into the error log, with the player's lines.
+void Tprog::AppendLogLine(const QString& line) { player_->AppendLogLine(line); }
 
 void Tprog::SetBusy(bool busy) {
     setEnabled(!busy);

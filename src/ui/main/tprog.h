@@ -76,6 +76,7 @@ public:
     void SetRowCount(int count) override;
     void SetStatusText(const QString& text) override;
     void SetBusy(bool busy) override;
+    void AppendLogLine(const QString& line) override;
 
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.

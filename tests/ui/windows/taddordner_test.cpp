@@ -32,6 +32,7 @@ struct MainWindowView : SongStoreView {
     void SetRowCount(int) override {}
     void SetStatusText(const QString&) override {}
     void SetBusy(bool busy) override { window->setEnabled(!busy); }
+    void AppendLogLine(const QString&) override {}
 };
 
 // The dialog over a store whose main window is a plain widget, and a music
