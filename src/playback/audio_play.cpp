@@ -240,7 +240,8 @@ void TcbAudioPlay::ThrowPipelineError() {
 int64_t TcbAudioPlay::GetPosition() {
     gint64 nanoseconds = 0;
     if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds)) return 0;
-    return nanoseconds / NanosecondsPerUnit;
+    lastPosition_ = nanoseconds / NanosecondsPerUnit;
+    return lastPosition_;
 }
 
 // While the pipeline seeks or opens its file anew, nothing is joined on.
@@ -386,9 +387,16 @@ void TcbAudioPlay::HandleEvents() {
                 owner_.StreamFailed(failure);
                 return;
             }
-            const int64_t position = GetPosition();
+            // A pipeline in error may not tell its position.
+            const int64_t position = std::max(GetPosition(), lastPosition_);
             failedJoinUri_ = source;
             owner_.NextFileFailed(joined, failure);
+            // The file playing has (all but) ended: opened anew at its end it
+            // would tell no end.
+            if (duration_ > 0 && position >= duration_ - UnitsPerSecond / 5) {
+                owner_.EndOfStream();
+                return;
+            }
             try {
                 const SeekingScope seeking(*this);
                 ReopenAt(position);

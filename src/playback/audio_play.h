@@ -118,4 +118,6 @@ private:
     bool ownStartDue_ = true;
     // The joined file that failed last, whose further errors are dropped.
     QByteArray failedJoinUri_;
+    // The position the pipeline told last.
+    int64_t lastPosition_ = 0;
 };
