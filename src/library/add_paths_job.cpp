@@ -37,12 +37,12 @@ Step FileStep(const QString& path) {
 
 // The files and playlists the dropped paths stand for, a folder as its
 // audio files, in order; the scan ends when `goOn` says no.
-std::vector<Step> DroppedSteps(const QStringList& paths, const std::function<bool()>& goOn) {
+std::vector<Step> DroppedSteps(const QStringList& paths, TagFormats formats, const std::function<bool()>& goOn) {
     std::vector<Step> steps;
     for (const QString& path : paths) {
         if (!goOn()) break;
         if (FileStatus::IsFolder(path) || !FileStatus::Exists(path)) {
-            for (const QString& file : FolderAudioFiles(path, goOn)) steps.push_back({StepKind::FolderFile, file});
+            for (const QString& file : FolderAudioFiles(path, formats, goOn)) steps.push_back({StepKind::FolderFile, file});
         } else if (PathNames::ExtensionOf(path).toLower() == u".qbl") {
             steps.push_back({StepKind::Playlist, path});
         } else {
@@ -99,12 +99,14 @@ std::unique_ptr<StoreJob> AddPathsJob(SongStore& store, const QStringList& paths
     auto whole = std::make_shared<SongStore>();
     for (SongStore* rows : {added.get(), whole.get()}) rows->SetProgramFolder(store.ProgramFolder());
     const bool relativ = store.FolderOptions.relativ;
+    const TagFormats formats = store.Formats;
+    for (SongStore* rows : {added.get(), whole.get()}) rows->Formats = formats;
     return StoreJob::Make(
         JobOnClose::Cancel,
-        [&store, added, whole, paths, kind, relativ](JobProgress& progress) {
+        [&store, added, whole, paths, kind, relativ, formats](JobProgress& progress) {
             AddResult result;
             const std::vector<Step> steps =
-                kind == AddedPaths::Files ? FileSteps(paths) : DroppedSteps(paths, [&progress] { return !progress.CancelRequested(); });
+                kind == AddedPaths::Files ? FileSteps(paths) : DroppedSteps(paths, formats, [&progress] { return !progress.CancelRequested(); });
             // A playlist may bring a million rows: everything goes into a
             // copy of SongList, swapped in at once.
             result.wholeList = std::any_of(steps.begin(), steps.end(), IsPlaylistStep);

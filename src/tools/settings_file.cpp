@@ -63,6 +63,7 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"erweiterungen", u"suchetippen"},
     {u"erweiterungen", u"replaygain"},
     {u"erweiterungen", u"listefolgt"},
+    {u"erweiterungen", u"weitereformate"},
     {u"erweiterungen", u"rgvorverstaerkung"},
     {u"erweiterungen", u"rgohnetags"},
     {u"erweiterungen", u"lautstaerke"},
@@ -253,6 +254,7 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
     writer.Boolean(SettingKey::listefolgt, settings.listefolgt);
+    writer.Boolean(SettingKey::weitereformate, settings.weitereformate);
     writer.Decibels(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
     writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
     writer.Integer(SettingKey::lautstaerke, settings.lautstaerke);
@@ -287,6 +289,7 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
         settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
     }
     reader.Into(SettingKey::listefolgt, settings.listefolgt);
+    reader.Into(SettingKey::weitereformate, settings.weitereformate);
     reader.DecibelsInto(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
     reader.DecibelsInto(SettingKey::rgohnetags, settings.rgohnetags);
     // A volume beyond the slider's ends leaves the volume as it was.

@@ -29,7 +29,7 @@ enum class SettingKey {
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
     // [erweiterungen]: the program's own additions
-    suchetippen, replaygain, listefolgt, rgvorverstaerkung, rgohnetags, lautstaerke, stumm, lueckenlos,
+    suchetippen, replaygain, listefolgt, weitereformate, rgvorverstaerkung, rgohnetags, lautstaerke, stumm, lueckenlos,
 };
 inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::lueckenlos) + 1;
 
@@ -88,6 +88,7 @@ struct SettingsRecord {
     // "ReplayGain: Aus/Titel/Album", stored as 0, 1 and 2.
     ReplayGainMode replaygain = ReplayGainMode::Off;
     bool listefolgt = false;        // "Liste folgt der Wiedergabe"
+    bool weitereformate = true;     // "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)"
     // The ReplayGain pre-amp and the gain of songs without tags, in dB as a
     // decimal with a point, within ReplayGainLimit.
     double rgvorverstaerkung = 0.0;

@@ -9,6 +9,7 @@
 #include "ui/common/error_message_box.h"
 #include "ui/main/file_menu.h"
 #include "ui/main/help_menu.h"
+#include "ui/main/now_playing_picture.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/settings_file_items.h"
 #include "ui/main/settings_menu.h"
@@ -72,6 +73,7 @@ Program::Program()
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
     QObject::connect(prog_.get(), &Tprog::AddFolderWanted, addordner_, &Taddordner::Open);
     QObject::connect(addordner_, &Taddordner::FolderUnlisted, fehler_, &Tfehler::AppendLine);
+    QObject::connect(prog_.get(), &Tprog::FormatsChanged, addordner_, &Taddordner::ShowTypes);
     QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
     ConnectStart();
@@ -135,6 +137,8 @@ void Program::End() {
 
 // The player is released before the windows it reports to go.
 Program::~Program() {
+    // What it tells ends before playback: the panel and the media service.
+    playback_.PlayerChanged = [] {};
     playback_.ClosePlayer();
     playback_.SetView(nullptr);
     store_.SetView(nullptr);
@@ -175,7 +179,15 @@ void Program::ConnectMpris() {
         [this](bool on) { playback_.SetRepeat(on); },
         [nowPlaying] { return nowPlaying->Abilities(); },
     });
-    playback_.PlayerChanged = [this] { mpris_->PlayerChanged(); };
+    auto* picture = new NowPlayingPicture(playback_, store_, prog_->Player(), *prog_);
+    picture->ArtFileChanged = [this, nowPlaying](const QString& songPath, const QString& artFile) {
+        nowPlaying->SetArtFile(songPath, artFile);
+        mpris_->PlayerChanged();
+    };
+    playback_.PlayerChanged = [this, picture] {
+        mpris_->PlayerChanged();
+        picture->SongMaybeChanged();
+    };
     playback_.PositionJumped = [this](int64_t position) {
         if (playback_.TimeFormatIsMediaTime) mpris_->PositionJumped(position / 10);
     };

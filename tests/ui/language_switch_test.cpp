@@ -192,6 +192,7 @@ const MenuText MenuTexts[] = {
     {"Sprache1", "Sprache", "Language", ""},
     {"m_einstshortcuts", "Verknüpfungen mit Dateien und Ordnern..", "Shortcuts with Files and Folders..", ""},
     {"so", "Speicheroptionen..", "Saving Options..", ""},
+    {"m_weitereformate", "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)", "More Formats (FLAC, Opus, M4A, WAV, AIFF)", ""},
     {"einstsave", "Einstellungen jetzt speichern", "Save Settings", ""},
     {"einstload", "Einstellungen jetzt laden", "Load Settings", ""},
     {"einstautosave", "Einstellungen automatisch speichern", "Save Settings automatically", ""},

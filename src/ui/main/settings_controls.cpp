@@ -41,6 +41,7 @@ SettingsRecord SettingsControls::Record() const {
     record.suchetippen = search.SearchWhileTyping();
     record.replaygain = playback.ReplayGain;
     record.listefolgt = listFollows.isChecked();
+    record.weitereformate = settings.m_weitereformate->isChecked();
     record.rgvorverstaerkung = playback.ReplayGainPreAmp;
     record.rgohnetags = playback.ReplayGainFallback;
     record.lautstaerke = playback.Volume;
@@ -81,5 +82,6 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     settings.SongDisplay().ShowState();
     settings.einstautosave->setChecked(record.autosave);
     settings.einstautoload->setChecked(record.autoload);
+    settings.m_weitereformate->setChecked(record.weitereformate);
     playback.statusClick();
 }

@@ -136,6 +136,12 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
     jobs_->Guard(*settingsMenu_->einstload);
+    // A job reading tags took the formats when it started; the next one takes the new.
+    connect(settingsMenu_->m_weitereformate, &QAction::toggled, this, [this](bool on) {
+        store_.Formats = on ? TagFormats::More : TagFormats::Classic;
+        fileMenu_->SetFormats(store_.Formats);
+        Q_EMIT FormatsChanged();
+    });
     settingsFile_ = new SettingsFileItems({*this, *lv, playback_, *playbackMenu_, *searchMenu_, searchOptions, *settingsMenu_, *playingRow_->mp_folgen,
                                            [this](const QString& code) { Q_EMIT LanguageChosen(code); }},
                                           store_, *this);

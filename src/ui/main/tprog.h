@@ -93,6 +93,8 @@ Q_SIGNALS:
     void akp1Click();
     // "Ordner durchsuchen.." or "Ordner Hinzufügen": open the add-folder dialog.
     void AddFolderWanted();
+    // "Weitere Formate" was switched; the store's Formats hold the new choice.
+    void FormatsChanged();
     // "Deutsch" or "English" was chosen ("de" or "en"), or a loaded
     // settings file named another language than the current one.
     void LanguageChosen(const QString& code);

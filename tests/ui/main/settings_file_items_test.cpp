@@ -33,7 +33,7 @@ const char* const CriteriaNames[] = {"s_interpret", "s_titel", "s_laenge", "s_al
                                      "s_grkl", "s_invers", "s_ganz", "s_und", "s_oder"};
 const char* const MarkedItems[] = {"zufall", "msuche", "suchoptpanel", "saat", "saata", "saatta", "saatg", "saf", "saheader",
                                    "sastatus", "einstautosave", "einstautoload", "Deutsch1", "English1", "m_suchetippen",
-                                   "m_replaygain_aus", "m_replaygain_titel", "m_replaygain_album"};
+                                   "m_replaygain_aus", "m_replaygain_titel", "m_replaygain_album", "m_weitereformate"};
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -148,7 +148,7 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
             auto* lv = Child<QTableView>(first->MainWindow(), "lv");
             for (int column = 0; column < 9; ++column) lv->setColumnWidth(column, 40 + 7 * column);
             for (const char* name : {"zufall", "msuche", "suchoptpanel", "saatg", "saheader", "sastatus", "einstautosave", "einstautoload",
-                                     "m_suchetippen", "m_replaygain_album"}) {
+                                     "m_suchetippen", "m_replaygain_album", "m_weitereformate"}) {
                 Item(*first, name)->trigger();
             }
             for (const char* name : test.criteria) PanelControl(*first, name)->click();
@@ -162,12 +162,14 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
 
         const auto second = NewProgram();
         EXPECT_EQ(second->Playback().ReplayGain, ReplayGainMode::Off);
+        EXPECT_EQ(second->Store().Formats, TagFormats::More);
         second->MainWindow().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&second->MainWindow()));
         EXPECT_NE(Controls(*second), saved);
         Item(*second, "einstload")->trigger();
         EXPECT_EQ(Controls(*second), saved) << test.shown;
         EXPECT_EQ(second->Playback().ReplayGain, ReplayGainMode::Album);
+        EXPECT_EQ(second->Store().Formats, TagFormats::Classic);
         // The search bar came back with the focus in its word; the status
         // line was updated as by a click.
         EXPECT_EQ(second->MainWindow().focusWidget(), Child<QLineEdit>(*Bar(*second), "suchwort"));
