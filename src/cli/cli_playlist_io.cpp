@@ -5,6 +5,8 @@
 #include "cli/console.h"
 #include "library/playlist_file.h"
 #include "text/path_names.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
 
 #include <span>
 #include <vector>
@@ -30,7 +32,8 @@ int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
         const size_t parts = ParallelParts(rows.size(), MinimumRowsPerPart);
         std::vector<QByteArray> bytesOfPart(parts);
         ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
-            bytesOfPart[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
+            TextCodecs::AppendEncoded(bytesOfPart[part], PlaylistText(std::span(rows).subspan(begin, end - begin)),
+                                      TextEncoding::Utf8);
         });
         for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
         return Console::OutWritten() ? 0 : 1;
