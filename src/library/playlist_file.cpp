@@ -6,6 +6,7 @@
 #include "output/picture_output.h"
 #include "output/text_file_writer.h"
 #include "text/file_errors.h"
+#include "text/file_status.h"
 #include "text/path_names.h"
 #include "text/regular_file.h"
 #include "text/text_encoding.h"
@@ -63,7 +64,8 @@ QString PlaylistText(std::span<const TWideSong> rows) {
 }
 
 QString PlaylistFileName(const QString& chosenName) {
-    return chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) ? chosenName : chosenName + QStringLiteral(".qbl");
+    const bool kept = chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) || FileStatus::IsStream(chosenName);
+    return kept ? chosenName : chosenName + QStringLiteral(".qbl");
 }
 
 bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
