@@ -75,11 +75,16 @@ VorbisComments ReadComments(const TagSource& source, qint64 position) {
     if (count.size() < 4) return comments;
     position += 4;
     // The packet runs on to the end of the file, and every string needs its
-    // 4-byte length at least: a count that the rest cannot hold is damaged,
-    // and following it through a file of zeros would take minutes.
-    for (uint32_t left = ByteOrder::Little32(count.constData()); left > 0; --left) {
-        if (qint64{left} * 4 > source.Size() - position) break;
+    // 4-byte length at least: a count that the rest cannot hold is damaged.
+    // The comments before the damage are kept; reading then ends at the end
+    // of the file or at the first empty string, since following zeros
+    // through a large file would take minutes.
+    const uint32_t announced = ByteOrder::Little32(count.constData());
+    const bool damaged = qint64{announced} * 4 > source.Size() - position;
+    for (uint32_t left = announced; left > 0; --left) {
+        const qint64 start = position;
         if (!ReadString(source, position, comments)) break;
+        if (damaged && position - start == 4) break;
     }
     return comments;
 }
