@@ -4,20 +4,6 @@ namespace DesktopEntry {
 
 namespace {
 
-QString EscapedValue(const QString& value) {
-    QString escaped;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'\\') escaped += QStringLiteral("\\\\");
-        else if (c == u'\n') escaped += QStringLiteral("\\n");
-        else if (c == u'\t') escaped += QStringLiteral("\\t");
-        else if (c == u'\r') escaped += QStringLiteral("\\r");
-        else if (c == u' ' && i == 0) escaped += QStringLiteral("\\s");
-        else escaped += c;
-    }
-    return escaped;
-}
-
 QString UnescapedValue(QStringView value) {
     QString text;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -40,6 +26,20 @@ QString UnescapedValue(QStringView value) {
 }
 
 }  // namespace
+
+QString EscapedValue(const QString& value) {
+    QString escaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'\\') escaped += QStringLiteral("\\\\");
+        else if (c == u'\n') escaped += QStringLiteral("\\n");
+        else if (c == u'\t') escaped += QStringLiteral("\\t");
+        else if (c == u'\r') escaped += QStringLiteral("\\r");
+        else if (c == u' ' && i == 0) escaped += QStringLiteral("\\s");
+        else escaped += c;
+    }
+    return escaped;
+}
 
 std::optional<QString> ExecValue(const QString& programPath) {
     if (!programPath.isValidUtf16()) return std::nullopt;

@@ -18,11 +18,14 @@ namespace DesktopEntry {
 // not UTF-8).
 std::optional<QString> ExecValue(const QString& programPath);
 
+// A value as a desktop file holds it (\\, \n, \t, \r, a leading blank as \s).
+QString EscapedValue(const QString& value);
+
 struct Group {
     QString name;
     QList<std::pair<QString, QString>> entries;  // values unescaped
 };
-// The file's text, values escaped (\\, \n, \t, \r, a leading blank as \s).
+// The file's text, values escaped (EscapedValue).
 QByteArray Write(const QList<Group>& groups);
 // The unescaped value of `key` in `group`; nothing when either is missing.
 std::optional<QString> Value(QByteArrayView text, const QString& group, const QString& key);

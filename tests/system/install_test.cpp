@@ -28,21 +28,29 @@ bool IsWellFormedXml(const QByteArray& text) {
     return !reader.hasError();
 }
 
+// Installs the build below `stage` for `prefix`; the record goes to
+// `record`. Empty when it worked, else what the install printed.
+QString InstallStaged(const QString& stage, const QString& prefix, const QString& record) {
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage);
+    environment.insert(QStringLiteral("TUNEBARROW_INSTALL_RECORD"), record);
+    install.setProcessEnvironment(environment);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    // The component has a manifest of its own, so the build's
+    // install_manifest.txt of a real install stays as it is.
+    install.start(QStringLiteral(TB_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(TB_BIN_DIR "/.."), QStringLiteral("--prefix"),
+                                                   prefix, QStringLiteral("--component"), QStringLiteral("tunebarrow")});
+    if (!install.waitForFinished(60000)) return QStringLiteral("the install did not end");
+    return install.exitCode() == 0 ? QString() : QString::fromLocal8Bit(install.readAll()) + QStringLiteral("(failed)");
+}
+
 class Install : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(stage_.isValid());
-        QProcess install;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DESTDIR"), stage_.path());
-        install.setProcessEnvironment(environment);
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        // The component has a manifest of its own, so the build's
-        // install_manifest.txt of a real install stays as it is.
-        install.start(QStringLiteral(TB_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(TB_BIN_DIR "/.."), QStringLiteral("--prefix"),
-                                                       QStringLiteral("/usr"), QStringLiteral("--component"), QStringLiteral("tunebarrow")});
-        ASSERT_TRUE(install.waitForFinished(60000));
-        ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+        const QString failure = InstallStaged(stage_.path(), QStringLiteral("/usr"), stage_.filePath(QStringLiteral("record.txt")));
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
     QString Staged(const QString& path) const { return stage_.path() + path; }
 
@@ -102,6 +110,25 @@ TEST_F(Install, TheInstalledProgramsStart) {
     EXPECT_EQ(player.state(), QProcess::Running) << player.readAllStandardError().toStdString();
     player.kill();
     player.waitForFinished(5000);
+}
+
+// The prefix goes into the entry's Exec and TryExec as the program's own
+// registration writes a path: quoted and escaped, whatever it holds.
+TEST(InstallPrefix, TheDesktopEntryQuotesThePrefixAsTheProgramDoes) {
+    QTemporaryDir stage;
+    const QString prefix = QStringLiteral("/opt/my \"odd\" 100% $HOME `x` dir");
+    const QString failure = InstallStaged(stage.path(), prefix, stage.filePath(QStringLiteral("record.txt")));
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QString desktopFile = stage.path() + prefix + QStringLiteral("/share/applications/tunebarrow.desktop");
+    const QByteArray entry = Contents(desktopFile);
+    const QString group = QStringLiteral("Desktop Entry");
+    const QString program = prefix + QStringLiteral("/bin/tunebarrow");
+    EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("Exec")), DesktopEntry::ExecValue(program));
+    EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("TryExec")), program);
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validator.isEmpty()) {
+        EXPECT_EQ(QProcess::execute(validator, {desktopFile}), 0);
+    }
 }
 
 }  // namespace
