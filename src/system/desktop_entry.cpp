@@ -1,5 +1,7 @@
 #include "system/desktop_entry.h"
 
+#include <QRegularExpression>
+
 namespace DesktopEntry {
 
 namespace {
@@ -43,6 +45,9 @@ QString EscapedValue(const QString& value) {
 
 std::optional<QString> ExecValue(const QString& programPath) {
     if (!programPath.isValidUtf16()) return std::nullopt;
+    // A program found on the PATH by a plain name needs no quotes.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    if (plainName.match(programPath).hasMatch()) return programPath + QStringLiteral(" %F");
     QString quoted = QStringLiteral("\"");
     for (const QChar c : programPath) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';

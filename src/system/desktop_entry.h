@@ -13,7 +13,8 @@
 namespace DesktopEntry {
 
 // The command that opens files with the program: its path in double quotes
-// (with the escapes of the Exec key), then the field code of the files, %F.
+// (with the escapes of the Exec key), or a plain name of letters, digits and
+// "._-" as it is, then the field code of the files, %F.
 // Nothing when the path is not text a desktop file can hold (a name that is
 // not UTF-8).
 std::optional<QString> ExecValue(const QString& programPath);

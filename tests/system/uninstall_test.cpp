@@ -87,7 +87,7 @@ TEST_F(Uninstall, RemovesOnlyTheUnchangedFilesItInstalledWhereItInstalledThem) {
     // A plain uninstall after the staged install.
     const MakeResult run = UninstallWith();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    for (const char* removed : {"/bin/tunebarrow", "/bin/tunebarrow-cli", "/share/applications/tunebarrow.desktop",
+    for (const char* removed : {"/bin/tunebarrow", "/bin/tunebarrow-cli", "/share/applications/" TUNEBARROW_APP_ID ".desktop",
                                 "/share/mime/packages/tunebarrow.xml"}) {
         EXPECT_FALSE(QFile::exists(Staged(QString::fromLatin1(removed)))) << removed;
     }
