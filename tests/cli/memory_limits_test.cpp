@@ -1,3 +1,4 @@
+#include "support/run_cli_bytes.h"
 #include "support/temp_tree.h"
 
 #include <QDir>
@@ -7,54 +8,12 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
-
-struct Limited {
-    bool exited = false;
-    int exitCode = -1;
-    int signal = 0;
-    long peakKiB = 0;  // the largest resident size the command reached
-    QByteArray err;
-};
-
-// Runs tunebarrow-cli in `folder` with stdout thrown away, after `setUp` in
-// the child; waits for that very child, so its peak size is its own.
-Limited RunLimited(const QStringList& arguments, const QString& folder, const std::function<void()>& setUp) {
-    QList<QByteArray> bytes{QByteArrayLiteral(TB_BIN_DIR "/tunebarrow-cli")};
-    for (const QString& argument : arguments) bytes << QFile::encodeName(argument);
-    std::vector<char*> argv;
-    for (QByteArray& argument : bytes) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const QByteArray where = QFile::encodeName(folder);
-    const QByteArray errFile = QFile::encodeName(folder + QStringLiteral("/err.txt"));
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open("/dev/null", O_WRONLY);
-        const int err = ::open(errFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(where.constData()) != 0) ::_exit(127);
-        setUp();
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    Limited result;
-    int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return result;
-    result.exited = WIFEXITED(status);
-    result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
-    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    result.peakKiB = usage.ru_maxrss;
-    QFile err(folder + QStringLiteral("/err.txt"));
-    if (err.open(QIODevice::ReadOnly)) result.err = err.readAll();
-    return result;
-}
 
 std::function<void()> AddressSpace(rlim_t bytes) {
     return [bytes] {
@@ -98,9 +57,9 @@ TEST(CliMemoryLimits, AFileWithoutLineBreaksIsRefusedBeforeItIsRead) {
     ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(450) << 20));
     sparse.close();
     for (const QStringList& arguments : {QStringList{"total", "one line.qbl"}, QStringList{"sort", "--column", "1", "one line.qbl"}}) {
-        const Limited result = RunLimited(arguments, tree.Path(), AddressSpace(rlim_t(1) << 30));
+        const CliResult result = RunCliWithBytes(arguments, tree.Path(), AddressSpace(rlim_t(1) << 30));
         const std::string name = arguments.join(u' ').toStdString();
-        EXPECT_EQ(result.exitCode, 1) << name << ", signal " << result.signal;
+        EXPECT_EQ(result.exitCode, 1) << name;
         EXPECT_EQ(result.err, TooLargeLine(sparse.fileName())) << name;
         EXPECT_LT(result.peakKiB, 150 * 1024) << name << ": the file was read";
     }
@@ -118,9 +77,9 @@ TEST(CliMemoryLimits, RunningOutOfMemoryOnAnyThreadEndsInOneLine) {
         for (const QStringList& arguments : {QStringList{"sort", "--column", "title", "million.qbl"},
                                              QStringList{"export", "million.qbl"},
                                              QStringList{"search", "million.qbl", "Artist 1"}}) {
-            const Limited result = RunLimited(arguments, tree.Path(), AddressSpace(kiB * 1024));
+            const CliResult result = RunCliWithBytes(arguments, tree.Path(), AddressSpace(kiB * 1024));
             const std::string name = arguments.join(u' ').toStdString() + " in " + std::to_string(kiB) + " KiB";
-            ASSERT_TRUE(result.exited) << name << ": signal " << result.signal;
+            ASSERT_NE(result.exitCode, -1) << name << ": ended by a signal";
             if (result.exitCode == 0) continue;
             EXPECT_EQ(result.exitCode, 1) << name;
             const QByteArray outOfMemory = "tunebarrow-cli " + arguments.first().toUtf8() + ": Out of memory\n";
@@ -161,7 +120,7 @@ TEST(CliMemoryLimits, AControlGroupsLimitCounts) {
     ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(200) << 20));
     sparse.close();
     const QByteArray procs = QFile::encodeName(group + QStringLiteral("/cgroup.procs"));
-    const Limited result = RunLimited({"total", "one line.qbl"}, tree.Path(), [procs] {
+    const CliResult result = RunCliWithBytes({"total", "one line.qbl"}, tree.Path(), [procs] {
         const int fd = ::open(procs.constData(), O_WRONLY);
         const QByteArray pid = QByteArray::number(::getpid());
         if (fd < 0 || ::write(fd, pid.constData(), pid.size()) != pid.size()) ::_exit(126);
@@ -169,7 +128,7 @@ TEST(CliMemoryLimits, AControlGroupsLimitCounts) {
     });
     QDir().rmdir(group);
     if (result.exitCode == 126) GTEST_SKIP() << "cannot move a process into " << group.toStdString();
-    EXPECT_EQ(result.exitCode, 1) << "signal " << result.signal;
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, TooLargeLine(sparse.fileName()));
 }
 
