@@ -56,7 +56,8 @@ TEST(CliMemoryLimits, AFileWithoutLineBreaksIsRefusedBeforeItIsRead) {
     QFile sparse(tree.Abs(QStringLiteral("one line.qbl")));
     ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(450) << 20));
     sparse.close();
-    for (const QStringList& arguments : {QStringList{"total", "one line.qbl"}, QStringList{"sort", "--column", "1", "one line.qbl"}}) {
+    for (const QStringList& arguments : {QStringList{"total", "one line.qbl"}, QStringList{"sort", "--column", "1", "one line.qbl"},
+                                         QStringList{"convert", "one line.qbl", "out.txt"}}) {
         const CliResult result = RunCliWithBytes(arguments, tree.Path(), AddressSpace(rlim_t(1) << 30));
         const std::string name = arguments.join(u' ').toStdString();
         EXPECT_EQ(result.exitCode, 1) << name;
