@@ -66,10 +66,11 @@ TEST(ForeignPlaylistReaders, RealWorldTexts) {
         {"NUL, raw or %00, names no file", "m3u", QByteArray("a\0.mp3\nfile:///m/x%00y.mp3\nb.mp3\n", 33), {{"b.mp3", "", -1}}},
         {"NUL in a pls", "pls", QByteArray("[playlist]\nFile1=c\0d.mp3\nFile2=file:///m/x%00.mp3\nFile3=b.mp3\n", 62),
          {{"b.mp3", "", -1}}},
-        {"%00 in an xspf", "xspf",
+        {"%00 and %2e%2e in an xspf, in URIs and relative locations", "xspf",
          "<playlist><trackList><track><location>file:///m/x%00y.mp3</location></track>"
+         "<track><location>x%00y.mp3</location></track><track><location>sub/%2e%2e/c.mp3</location></track>"
          "<track><location>file:///m/b.mp3</location></track></trackList></playlist>",
-         {{"/m/b.mp3", "", -1}}},
+         {{"c.mp3", "", -1}, {"/m/b.mp3", "", -1}}},
         {"CR alone ends lines", "m3u", "#EXTINF:1,X\ra.mp3\rb.mp3", {{"a.mp3", "X", 1}, {"b.mp3", "", -1}}},
         {"Latin-1 m3u", "m3u", "#EXTINF:3,Caf\xE9\nCaf\xE9.mp3\n", {{"Caf\xC3\xA9.mp3", "Caf\xC3\xA9", 3}}},
         {"UTF-8 in a .m3u", "m3u", "#EXTINF:3,Caf\xC3\xA9\nCaf\xC3\xA9.mp3\n", {{"Caf\xC3\xA9.mp3", "Caf\xC3\xA9", 3}}},
