@@ -51,8 +51,13 @@ void ParallelPrefault::Start(void* begin, size_t bytes, int threads) {
     const uintptr_t part = ((pages.end - pages.first) / threads + page - 1) / page * page;
     for (uintptr_t from = pages.first; from < pages.end; from += part) {
         const uintptr_t to = std::min(pages.end, from + part);
-        // Kernels before 5.14 refuse the advice; the pages then come when touched.
-        helpers_.emplace_back([from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+        // Kernels before 5.14 refuse the advice; the pages then come when
+        // touched, as they do when no helper can start.
+        try {
+            helpers_.emplace_back([from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+        } catch (const std::exception&) {
+            return;
+        }
     }
 #else
     (void)begin;
