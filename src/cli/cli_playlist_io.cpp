@@ -23,14 +23,14 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
     return read;
 }
 
-int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
+int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
         // A million rows are encoded in parts side by side, then written in order.
         const size_t parts = ParallelParts(rows.size(), MinimumRowsPerPart);
         std::vector<QByteArray> bytesOfPart(parts);
         ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
-            bytesOfPart[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
+            bytesOfPart[part] = PlaylistText(rows.Part(begin, end - begin)).toUtf8();
         });
         for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
         return Console::OutWritten() ? 0 : 1;

@@ -28,7 +28,7 @@ QByteArray OneLine(const QString& text) {
     return line.toUtf8();
 }
 
-QByteArray M3u8(const TWideSongArray& rows, const QString& programFolder) {
+QByteArray M3u8(SongRows rows, const QString& programFolder) {
     QByteArray bytes = "#EXTM3U\n";
     for (const TWideSong& song : rows) {
         bytes += "#EXTINF:" + QByteArray::number(SecondsOf(song)) + ',' + OneLine(DisplayTitle(song)) + '\n';
@@ -38,7 +38,7 @@ QByteArray M3u8(const TWideSongArray& rows, const QString& programFolder) {
     return bytes;
 }
 
-QByteArray Pls(const TWideSongArray& rows, const QString& programFolder) {
+QByteArray Pls(SongRows rows, const QString& programFolder) {
     QByteArray bytes = "[playlist]\n";
     qsizetype number = 0;
     for (const TWideSong& song : rows) {
@@ -51,7 +51,7 @@ QByteArray Pls(const TWideSongArray& rows, const QString& programFolder) {
     return bytes;
 }
 
-QByteArray Xspf(const TWideSongArray& rows, const QString& programFolder) {
+QByteArray Xspf(SongRows rows, const QString& programFolder) {
     QByteArray bytes;
     QXmlStreamWriter writer(&bytes);
     writer.setAutoFormatting(true);
@@ -90,7 +90,7 @@ std::optional<ForeignPlaylistFormat> ForeignPlaylistFormatOf(const QString& file
     return std::nullopt;
 }
 
-QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& programFolder, ForeignPlaylistFormat format) {
+QByteArray ForeignPlaylistBytes(SongRows rows, const QString& programFolder, ForeignPlaylistFormat format) {
     switch (format) {
         case ForeignPlaylistFormat::Pls: return Pls(rows, programFolder);
         case ForeignPlaylistFormat::Xspf: return Xspf(rows, programFolder);
@@ -99,7 +99,7 @@ QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& progr
     return M3u8(rows, programFolder);
 }
 
-bool WriteForeignPlaylist(const QString& fileName, const TWideSongArray& rows, const QString& programFolder,
+bool WriteForeignPlaylist(const QString& fileName, SongRows rows, const QString& programFolder,
                           ForeignPlaylistFormat format, QString* error) {
     return SaveFileAtomically(fileName, ForeignPlaylistBytes(rows, programFolder, format), error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,9 @@ std::optional<ForeignPlaylistFormat> ForeignPlaylistFormatOf(const QString& file
 
 // The rows as another player's playlist, UTF-8: extended M3U, PLS or XSPF,
 // each path made absolute against `programFolder` where it is relative.
-QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& programFolder, ForeignPlaylistFormat format);
+QByteArray ForeignPlaylistBytes(SongRows rows, const QString& programFolder, ForeignPlaylistFormat format);
 
 // Writes them through the atomic save, so a failed write leaves an existing
 // file as it was; false with `error` naming the file and the reason.
-bool WriteForeignPlaylist(const QString& fileName, const TWideSongArray& rows, const QString& programFolder,
+bool WriteForeignPlaylist(const QString& fileName, SongRows rows, const QString& programFolder,
                           ForeignPlaylistFormat format, QString* error);

@@ -2,6 +2,7 @@
 
 #include "library/song.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,3 +27,18 @@ int FirstRowOf(const RowRanges& ranges);
 // in their order, on several threads; the rows inside stay in `rows`, to be
 // freed apart. Returns the play time of the rows inside, in seconds.
 int64_t MoveRowsOutside(TWideSongArray& rows, const RowRanges& ranges, TWideSongArray& kept);
+
+// Removes the rows inside `joined` (as JoinedRanges gives them) from `rows`
+// in place, the others keeping their order; each removed row is handed to
+// `removed` first, which may move it out.
+template <class Row, class Removed>
+void EraseRanges(std::vector<Row>& rows, const RowRanges& joined, Removed&& removed) {
+    if (joined.empty()) return;
+    auto write = rows.begin() + joined.front().first;
+    for (size_t i = 0; i < joined.size(); ++i) {
+        for (size_t row = size_t(joined[i].first); row <= size_t(joined[i].last); ++row) removed(rows[row]);
+        const size_t keptEnd = i + 1 < joined.size() ? size_t(joined[i + 1].first) : rows.size();
+        write = std::move(rows.begin() + joined[i].last + 1, rows.begin() + keptEnd, write);
+    }
+    rows.erase(write, rows.end());
+}

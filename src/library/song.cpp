@@ -48,6 +48,13 @@ void TWideSong::Set(int field, const QString& text) {
     }
 }
 
+TWideSong TWideSong::OwnCopy() const {
+    TWideSong copy;
+    copy.ids_ = ids_;
+    copy.SetOwnTexts(View(title), View(path));
+    return copy;
+}
+
 void TWideSong::SetOwnTexts(QStringView titleText, QStringView pathText) {
     if (qsizetype(uint32_t(titleText.size())) != titleText.size()) throw std::bad_alloc();
     if (titleText.isEmpty() && pathText.isEmpty()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "library/found_list.h"
 #include "library/row_ranges.h"
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +26,12 @@ struct AddFolderOptions {
 class SongStore {
 public:
     SongStore();
+    // FoundList refers to SongList by row number.
+    SongStore(const SongStore&) = delete;
+    SongStore& operator=(const SongStore&) = delete;
 
-    TWideSongArray SongList;   // the playlist, in the order added or sorted into
-    TWideSongArray FoundList;  // the rows the last search found, in SongList order
+    TWideSongArray SongList;       // the playlist, in the order added or sorted into
+    TFoundList FoundList{SongList};  // the rows the last search found
     bool SearchMode = false;   // FoundList, not SongList, is the shown list
     int CurrentIndex = 0;      // row of the shown list that playback or a row action last took
     bool StatusShowsSong = false;  // the status line shows the current song instead of the count
@@ -47,8 +52,9 @@ public:
     const QString& ProgramFolder() const { return programFolder_; }
     void SetProgramFolder(const QString& folder);
 
-    TWideSongArray& ShownList() { return SearchMode ? FoundList : SongList; }
-    const TWideSongArray& ShownList() const { return SearchMode ? FoundList : SongList; }
+    SongRows ShownList() const { return SearchMode ? FoundList.Rows() : SongRows(SongList); }
+    // Puts the shown list into `order` (row j becomes row order[j] of before).
+    void ApplyShownOrder(const std::vector<uint32_t>& order);
 
     // Appends the row of one file's values; `relative` stores the path
     // relative to the program folder where it lies below it.
@@ -90,7 +96,8 @@ public:
     // of `other`'s to append to ...
     void CopySongListFrom(const SongStore& other);
     // ... and, on the GUI thread, swaps SongList and its play time between
-    // the two stores in one step.
+    // the two stores in one step. The other's list starts with this one's
+    // rows, so FoundList's row numbers stay valid.
     void SwapSongList(SongStore& other);
     // The existing file a stored path names: below the program folder first,
     // then below the folders of all loaded playlists, the last match winning;

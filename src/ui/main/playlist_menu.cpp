@@ -94,7 +94,7 @@ void PlaylistMenu::mp3Click() {
 void PlaylistMenu::mp2Click() { WriteList(store_.SongList); }
 
 // The last search's result, also when all songs are shown again.
-void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList); }
+void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList.Rows()); }
 
 void PlaylistMenu::ReadChosenPlaylist() {
     const QString fileName = ChosenName(*LoadList);
@@ -108,7 +108,7 @@ void PlaylistMenu::ReadChosenPlaylist() {
     }));
 }
 
-void PlaylistMenu::WriteList(const TWideSongArray& list) {
+void PlaylistMenu::WriteList(SongRows list) {
     const QString fileName = ChosenName(*SaveList);
     if (fileName.isEmpty()) return;
     jobs_.Run(PlaylistWriteJob(list, fileName, output_, [this](bool written, const QString& error) {
@@ -138,11 +138,11 @@ void PlaylistMenu::mp_exportClick() {
         fileName += suffixes[std::max<qsizetype>(0, ForeignPlaylistFilters.indexOf(ExportList->selectedNameFilter()))];
     }
     const ForeignPlaylistFormat format = *ForeignPlaylistFormatOf(fileName);
-    const TWideSongArray& rows = store_.ShownList();
+    const SongRows rows = store_.ShownList();
     const QString programFolder = store_.ProgramFolder();
     jobs_.Run(StoreJob::Make(
         JobOnClose::Finish,
-        [&rows, fileName, programFolder, format](JobProgress&) {
+        [rows, fileName, programFolder, format](JobProgress&) {
             QString error;
             return WriteForeignPlaylist(fileName, rows, programFolder, format, &error) ? QString() : error;
         },

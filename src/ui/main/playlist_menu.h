@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QObject>
 
@@ -33,7 +34,7 @@ public:
     void mp_exportClick();  // "Playlist exportieren..": the shown list as .m3u8, .pls or .xspf
 
 private:
-    void WriteList(const TWideSongArray& list);
+    void WriteList(SongRows list);
     void ReadChosenPlaylist();
 
     QWidget& window_;
