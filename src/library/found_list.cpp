@@ -38,19 +38,12 @@ void TFoundList::SetOwnRows(TWideSongArray rows) {
 }
 
 int64_t TFoundList::Erase(const RowRanges& joined) {
-    int64_t seconds = 0;
-    const auto count = [&](const TWideSong& song) { seconds += SecondsOfLengthText(song.View(length)).value_or(0); };
     if (!holdsOwnRows_) {
-        EraseRanges(rows_, joined, [&](uint32_t row) { count(songList_[row]); });
+        int64_t seconds = 0;
+        EraseRanges(rows_, joined, [&](uint32_t row) { seconds += SecondsOfLengthText(songList_[row].View(length)).value_or(0); });
         return seconds;
     }
-    TWideSongArray removed;
-    EraseRanges(ownRows_, joined, [&](TWideSong& song) {
-        count(song);
-        removed.push_back(std::move(song));
-    });
-    EmptyInBackground(removed);
-    return seconds;
+    return EraseSongRows(ownRows_, joined);
 }
 
 void TFoundList::ApplyOrder(const std::vector<uint32_t>& order) {

@@ -79,12 +79,7 @@ void SongStore::LVDeleteSelected(const RowRanges& selected) {
         foundListSeconds_ -= FoundList.Erase(ranges);
     } else {
         FoundList.SongListRowsRemoving(ranges);
-        // The kept rows move into a new list; the old one, left with the
-        // removed rows, is freed in the background.
-        TWideSongArray kept;
-        songListSeconds_ -= MoveRowsOutside(SongList, ranges, kept);
-        SongList.swap(kept);
-        EmptyInBackground(kept);
+        songListSeconds_ -= EraseSongRows(SongList, ranges);
     }
     ResetViewCount();
 }

@@ -14,7 +14,6 @@
 #include <iterator>
 #include <random>
 
-#include "support/forced_parts.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -158,18 +157,14 @@ TEST_F(SongStoreTest, DeletingSelectedRangesRemovesExactlyTheirRows) {
         {"everything", {{0, 6}}, {}, 0},
         {"ranges reaching past the list", {{-3, 0}, {5, 99}}, {"r1", "r2", "r3", "r4"}, 0},
     };
-    // The rows are moved on several threads; parts end inside ranges too.
-    for (const size_t parts : ForcedPartCounts) {
-        const ForcedParallelParts forced(parts);
-        for (const Case& c : cases) {
-            store.Clear();
-            for (int i = 0; i < 7; ++i) store.AppendSong(Row(QStringLiteral("r%1").arg(i)));
-            view.counts.clear();
-            store.LVDeleteSelected(c.selected);
-            EXPECT_EQ(Artists(store.SongList), c.kept) << c.what << ", " << parts << " parts";
-            EXPECT_EQ(store.CurrentIndex, c.currentIndex) << c.what;
-            EXPECT_EQ(view.counts, (QList<int>{0, int(c.kept.size())})) << c.what;
-        }
+    for (const Case& c : cases) {
+        store.Clear();
+        for (int i = 0; i < 7; ++i) store.AppendSong(Row(QStringLiteral("r%1").arg(i)));
+        view.counts.clear();
+        store.LVDeleteSelected(c.selected);
+        EXPECT_EQ(Artists(store.SongList), c.kept) << c.what;
+        EXPECT_EQ(store.CurrentIndex, c.currentIndex) << c.what;
+        EXPECT_EQ(view.counts, (QList<int>{0, int(c.kept.size())})) << c.what;
     }
 
     // Nothing selected, or only rows the list does not have: nothing happens.
