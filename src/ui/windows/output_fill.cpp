@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int BarSteps = 1000;
@@ -31,7 +33,7 @@ void OutputFill::Start(QString text) {
     SwapInEmptyDocument();
     text_ = std::move(text);
     filled_ = 0;
-    if (text_.isEmpty()) return;
+    if (text_.isEmpty() || parked_) return;
     hold_ = jobs_.Hold();
     running_.start();
     box_.setReadOnly(true);
@@ -57,7 +59,7 @@ void OutputFill::Step() {
     filled_ = end;
     if (filled_ == text_.size()) {
         box_.document()->setModified(false);
-        Finish();
+        EndSteps();
         return;
     }
     if (running_.elapsed() >= StoreJobRunner::ProgressDelayMs) {
@@ -67,12 +69,36 @@ void OutputFill::Step() {
     next_->start();
 }
 
-void OutputFill::Finish() {
+void OutputFill::EndSteps() {
     next_->stop();
     progress_.hide();
     box_.setReadOnly(false);
-    text_.clear();
     hold_.reset();
+}
+
+void OutputFill::Finish() {
+    EndSteps();
+    text_.clear();
+}
+
+void OutputFill::Park(const std::function<QString()>& boxText) {
+    if (parked_ || (!Running() && box_.document()->characterCount() <= StepChars)) return;
+    // The text a fill left stays shared with the export that made it.
+    QString kept;
+    if (Running()) {
+        kept = text_;
+    } else if (!box_.document()->isEmpty()) {
+        kept = box_.document()->isModified() ? boxText() : text_;
+    }
+    Clear();
+    text_ = std::move(kept);
+    parked_ = true;
+}
+
+void OutputFill::Unpark() {
+    if (!parked_) return;
+    parked_ = false;
+    Start(std::exchange(text_, QString()));
 }
 
 void OutputFill::SwapInEmptyDocument() {
