@@ -2,13 +2,14 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench fuzz tsan clean install uninstall
+.PHONY: setup configure build run test bench fuzz tsan clean install uninstall deb
 
 setup:
 	bash scripts/setup.sh
 
+# CMAKE_ARGS: more options for the configure step (CI turns warnings into errors).
 configure: setup
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -53,3 +54,13 @@ tsan: setup
 
 fuzz: setup
 	bash scripts/fuzz.sh
+
+# make deb: tunebarrow_<version>_<arch>.deb in this folder, from a Release
+# build of its own installed below /usr, with Debian's hardening flags.
+DEB_DIR ?= build-deb
+deb: setup
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
+	cp $(DEB_DIR)/tunebarrow_*.deb .

@@ -11,7 +11,7 @@ packages=(
   libpcre2-dev libjpeg-dev libgif-dev fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  dbus xvfb x11-apps imagemagick xdotool lame vorbis-tools ffmpeg libtag1-dev
+  dbus xvfb x11-apps x11-utils imagemagick xdotool lame vorbis-tools ffmpeg libtag1-dev
   flac opus-tools sox python3-mutagen playerctl ripgrep hyperfine
   qt6-translations-l10n
   desktop-file-utils appstream lintian libxml2-utils help2man dpkg-dev fakeroot bash-completion

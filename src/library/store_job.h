@@ -28,7 +28,7 @@
 // While a job runs, the GUI thread reads the store only (drawing rows,
 // playing a path): the window keeps every action that would change the
 // store disabled until the job is applied. In the window, StoreJobRunner
-// (ui/main/store_job_runner.h) runs jobs one at a time, shows their
+// (ui/common/store_job_runner.h) runs jobs one at a time, shows their
 // progress and does that disabling; Tprog::RunStoreJob hands jobs to it.
 //
 // Example, a sort of the shown list:

@@ -24,8 +24,8 @@ public:
     bool CanRaise() const { return true; }
     bool HasTrackList() const { return false; }
     QString Identity() const { return QStringLiteral("Tunebarrow"); }
-    // The installed tunebarrow.desktop, whose icon applets show.
-    QString DesktopEntry() const { return QStringLiteral("tunebarrow"); }
+    // The installed desktop entry (its name without ".desktop"), whose icon applets show.
+    QString DesktopEntry() const { return QStringLiteral(TUNEBARROW_APP_ID); }
     QStringList SupportedUriSchemes() const { return {QStringLiteral("file")}; }
     QStringList SupportedMimeTypes() const;
 

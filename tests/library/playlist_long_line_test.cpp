@@ -38,8 +38,8 @@ TEST(ReadPlaylist, LinesOfLongTitlesAndPathsGiveTheRowsOfTheWholeText) {
                 ASSERT_EQ(store.SongList, PlaylistRowsOfWholeText(file, breaks)) << encoding << " " << dropped;
                 for (TWideSong& song : store.SongList) {
                     // Qt reads a NUL behind the data of a string it owns.
-                    EXPECT_EQ(QString::fromUtf16(song[title].utf16()), song[title]);
-                    EXPECT_EQ(QString::fromUtf16(song[path].utf16()), song[path]);
+                    EXPECT_EQ(QString(reinterpret_cast<const QChar*>(song[title].utf16())), song[title]);
+                    EXPECT_EQ(QString(reinterpret_cast<const QChar*>(song[path].utf16())), song[path]);
                     // A changed title leaves the path of its row alone.
                     const QString pathBefore = song[path];
                     QString changedTitle = song[title];

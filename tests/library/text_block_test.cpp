@@ -50,8 +50,8 @@ TEST(TextBlock, TextsShareOneBlockAndBehaveAsOwnStrings) {
     EXPECT_TRUE(empty.isNull());
     EXPECT_EQ(last, QStringView(u"xy\0", 3));
     // Qt reads a NUL behind the data of a string it owns.
-    EXPECT_EQ(QString::fromUtf16(first.utf16()), u"abc");
-    EXPECT_EQ(QString::fromUtf16(second.utf16()), u"hello");
+    EXPECT_EQ(QString(reinterpret_cast<const QChar*>(first.utf16())), u"abc");
+    EXPECT_EQ(QString(reinterpret_cast<const QChar*>(second.utf16())), u"hello");
 
     // A change detaches or stays within the text; its neighbours keep theirs.
     first.append(u"defgh");
@@ -84,8 +84,8 @@ TEST(TextBlock, SharedTextsAreTheBlocksOwnUnits) {
     EXPECT_EQ(title, u"title");
     EXPECT_EQ(path, u"path");
     EXPECT_TRUE(empty.isEmpty());
-    EXPECT_EQ(QString::fromUtf16(title.utf16()), u"title");
-    EXPECT_EQ(QString::fromUtf16(path.utf16()), u"path");
+    EXPECT_EQ(QString(reinterpret_cast<const QChar*>(title.utf16())), u"title");
+    EXPECT_EQ(QString(reinterpret_cast<const QChar*>(path.utf16())), u"path");
 }
 
 }  // namespace

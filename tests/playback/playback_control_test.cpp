@@ -623,7 +623,7 @@ TEST_F(PlaybackControlTest, EachDisplayModeBuildsItsTextFromTheFileReadAnew) {
         QString text;
     };
     const Case cases[] = {{SongDisplayMode::ArtistTitle, QStringLiteral("A - B")},
-                          {SongDisplayMode::ArtistTitleAlbum, QStringLiteral("A - B (??)")},
+                          {SongDisplayMode::ArtistTitleAlbum, QStringLiteral("A - B (?\?)")},
                           {SongDisplayMode::ArtistTitleAlbumTrack, QStringLiteral("A - B (??, 3)")},
                           {SongDisplayMode::ArtistTitleGenre, QStringLiteral("A - B (Rock)")},
                           {SongDisplayMode::PathAndFileName, file},
@@ -637,7 +637,7 @@ TEST_F(PlaybackControlTest, EachDisplayModeBuildsItsTextFromTheFileReadAnew) {
     tree.Write(QStringLiteral("song.mp3"), TaggedMp3("New & Better", "C", "Album", 0, 255));
     control.DisplayMode = SongDisplayMode::ArtistTitleAlbumTrack;
     control.UpdateSongDisplay();
-    EXPECT_EQ(view.status, u"C - New & Better (Album, ??)");
+    EXPECT_EQ(view.status, u"C - New & Better (Album, ?\?)");
 }
 
 TEST_F(PlaybackControlTest, TheDisplayGoesToTheStatusLineAndTheTitleAsChosen) {
@@ -662,7 +662,7 @@ TEST_F(PlaybackControlTest, TheDisplayGoesToTheStatusLineAndTheTitleAsChosen) {
     control.DisplayInStatus = true;
     control.DisplayMode = SongDisplayMode::ArtistTitleAlbum;
     control.UpdateSongDisplay();
-    EXPECT_EQ(view.status, u"A - B (??)");
+    EXPECT_EQ(view.status, u"A - B (?\?)");
     EXPECT_EQ(view.title, u"A - B - Kestrelworks Tunebarrow");
 }
 

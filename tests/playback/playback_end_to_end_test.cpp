@@ -134,7 +134,9 @@ TEST_F(EndToEnd, BadFilesAreLoggedAndSkippedWithoutHanging) {
     EXPECT_EQ(view.log.count(QStringLiteral("  File does not exist.")), 1);  // the folder
     EXPECT_EQ(view.log.count(QStringLiteral("  File can not be played. Error Code: ")), 4);
     for (const QString& line : view.log) {
-        if (line.startsWith(u"  D")) EXPECT_TRUE(line.startsWith(u"  DirectShow call failed: 8")) << line.toStdString();
+        if (line.startsWith(u"  D")) {
+            EXPECT_TRUE(line.startsWith(u"  DirectShow call failed: 8")) << line.toStdString();
+        }
     }
 }
 

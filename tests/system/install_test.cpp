@@ -28,21 +28,26 @@ bool IsWellFormedXml(const QByteArray& text) {
     return !reader.hasError();
 }
 
+// Stages the component below `stage` as installed into `prefix`.
+void StageInstall(const QString& stage, const QString& prefix) {
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage);
+    install.setProcessEnvironment(environment);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    // The component has a manifest of its own, so the build's
+    // install_manifest.txt of a real install stays as it is.
+    install.start(QStringLiteral(TB_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(TB_BIN_DIR "/.."), QStringLiteral("--prefix"), prefix,
+                                                   QStringLiteral("--component"), QStringLiteral("tunebarrow")});
+    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+}
+
 class Install : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(stage_.isValid());
-        QProcess install;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DESTDIR"), stage_.path());
-        install.setProcessEnvironment(environment);
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        // The component has a manifest of its own, so the build's
-        // install_manifest.txt of a real install stays as it is.
-        install.start(QStringLiteral(TB_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(TB_BIN_DIR "/.."), QStringLiteral("--prefix"),
-                                                       QStringLiteral("/usr"), QStringLiteral("--component"), QStringLiteral("tunebarrow")});
-        ASSERT_TRUE(install.waitForFinished(60000));
-        ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+        StageInstall(stage_.path(), QStringLiteral("/usr"));
     }
     QString Staged(const QString& path) const { return stage_.path() + path; }
 
@@ -55,19 +60,32 @@ TEST_F(Install, TheProgramsAndTheirDesktopFilesAreInstalled) {
     const QString desktopFile = Staged(QStringLiteral("/usr/share/applications/") + desktopEntry + QStringLiteral(".desktop"));
     for (const QString& file : {Staged(QStringLiteral("/usr/bin/tunebarrow")), Staged(QStringLiteral("/usr/bin/tunebarrow-cli")), desktopFile,
                                 Staged(QStringLiteral("/usr/share/icons/hicolor/scalable/apps/tunebarrow.svg")),
-                                Staged(QStringLiteral("/usr/share/mime/packages/tunebarrow.xml"))}) {
+                                Staged(QStringLiteral("/usr/share/mime/packages/tunebarrow.xml")),
+                                Staged(QStringLiteral("/usr/share/man/man1/tunebarrow.1.gz")), Staged(QStringLiteral("/usr/share/man/man1/tunebarrow-cli.1.gz")),
+                                Staged(QStringLiteral("/usr/share/bash-completion/completions/tunebarrow-cli"))}) {
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     }
 
     const QByteArray entry = Contents(desktopFile);
     const QString group = QStringLiteral("Desktop Entry");
-    EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("Exec")), u"\"/usr/bin/tunebarrow\" %F") << "the installed program, not the staged one";
+    // Installed with the system's programs, the entry finds the player on the PATH.
+    EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("Exec")), u"tunebarrow %F");
+    EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("TryExec")), u"tunebarrow");
     EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("Icon")), u"tunebarrow");
-    EXPECT_TRUE(DesktopEntry::Value(entry, group, QStringLiteral("MimeType"))->split(u';').contains(QString::fromLatin1(ShellRegistration::PlaylistMimeType)));
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (!validator.isEmpty()) {
-        EXPECT_EQ(QProcess::execute(validator, {desktopFile}), 0);
+    EXPECT_EQ(DesktopEntry::Value(entry, group, QStringLiteral("Categories")), u"AudioVideo;Audio;Player;");
+    const QStringList types = DesktopEntry::Value(entry, group, QStringLiteral("MimeType"))->split(u';');
+    for (const char* type : {ShellRegistration::PlaylistMimeType, "audio/mpeg", "audio/ogg", "audio/x-ms-wma", "audio/x-wav", "audio/flac", "audio/x-opus+ogg",
+                             "audio/mp4", "audio/x-aiff"}) {
+        EXPECT_TRUE(types.contains(QString::fromLatin1(type))) << type;
     }
+    for (const QString& key : {QStringLiteral("GenericName"), QStringLiteral("GenericName[de]"), QStringLiteral("Keywords"), QStringLiteral("Keywords[de]")}) {
+        EXPECT_TRUE(DesktopEntry::Value(entry, group, key)) << key.toStdString();
+    }
+    EXPECT_EQ(QProcess::execute(QStringLiteral("desktop-file-validate"), {desktopFile}), 0);
+
+    const QString metainfo = Staged(QStringLiteral("/usr/share/metainfo/") + desktopEntry + QStringLiteral(".metainfo.xml"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo}), 0);
+    EXPECT_TRUE(Contents(metainfo).contains("<launchable type=\"desktop-id\">" + desktopEntry.toUtf8() + ".desktop</launchable>"));
 
     const QByteArray mime = Contents(Staged(QStringLiteral("/usr/share/mime/packages/tunebarrow.xml")));
     EXPECT_TRUE(IsWellFormedXml(mime));
@@ -76,6 +94,14 @@ TEST_F(Install, TheProgramsAndTheirDesktopFilesAreInstalled) {
     const QByteArray icon = Contents(Staged(QStringLiteral("/usr/share/icons/hicolor/scalable/apps/tunebarrow.svg")));
     EXPECT_TRUE(IsWellFormedXml(icon));
     EXPECT_TRUE(icon.contains("<svg"));
+}
+
+TEST(InstallElsewhere, TheDesktopEntryNamesTheProgramByItsPathOutsideTheSystemFolders) {
+    QTemporaryDir stage;
+    StageInstall(stage.path(), QStringLiteral("/opt/tunebarrow"));
+    const QByteArray entry = Contents(stage.path() + QStringLiteral("/opt/tunebarrow/share/applications/" TUNEBARROW_APP_ID ".desktop"));
+    EXPECT_EQ(DesktopEntry::Value(entry, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")), u"\"/opt/tunebarrow/bin/tunebarrow\" %F");
+    EXPECT_EQ(DesktopEntry::Value(entry, QStringLiteral("Desktop Entry"), QStringLiteral("TryExec")), u"/opt/tunebarrow/bin/tunebarrow");
 }
 
 TEST_F(Install, TheInstalledProgramsStart) {

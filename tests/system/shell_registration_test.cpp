@@ -62,12 +62,13 @@ QStringList ExecArguments(const QString& exec) {
     return arguments;
 }
 
-// A desktop file that desktop-file-validate accepts, or, without it, that
-// has the keys every entry needs.
+// A desktop file that has the keys every entry needs and, for an application
+// entry, that desktop-file-validate accepts where it is installed (it knows
+// only application entries, not KDE's service menus).
 void ExpectValidDesktopFile(const QString& path) {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     const QByteArray text = Contents(path);
-    if (!validator.isEmpty()) {
+    if (!validator.isEmpty() && DesktopEntry::Value(text, QStringLiteral("Desktop Entry"), QStringLiteral("Type")) == u"Application") {
         QProcess process;
         process.start(validator, {path});
         ASSERT_TRUE(process.waitForFinished(10000));

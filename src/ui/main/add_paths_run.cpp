@@ -3,7 +3,7 @@
 #include "library/song_store.h"
 #include "library/store_job.h"
 #include "ui/common/error_message_box.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QAbstractItemView>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "text/file_status.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/first_paint.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "library/column_sort.h"
 #include "library/store_job.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -6,7 +6,7 @@
 #include "ui/main/open_audio_files.h"
 #include "ui/main/song_list_menu.h"
 #include "ui/main/song_list_view.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QAction>
 

@@ -2,7 +2,7 @@
 
 #include "system/file_clipboard.h"
 #include "ui/main/add_paths_run.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QAbstractItemView>
 #include <QDropEvent>

@@ -4,7 +4,7 @@
 #include "library/song_store.h"
 #include "search/song_search.h"
 #include "ui/common/error_message_box.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QPointer>
 #include <QWidget>

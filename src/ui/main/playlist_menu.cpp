@@ -7,7 +7,7 @@
 #include "library/store_job.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QAction>
 #include <QFileDialog>

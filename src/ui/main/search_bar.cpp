@@ -52,6 +52,7 @@ SearchBar::SearchBar(SongSearch& search, SongStore& store, StoreJobRunner& jobs,
     // The refresh in search mode searches the word standing in the edit.
     // Keys in a burst restart the pause, so only the last word is searched.
     typingPause_ = new QTimer(this);
+    typingPause_->setObjectName(QStringLiteral("typingPause"));
     typingPause_->setSingleShot(true);
     typingPause_->setInterval(TypingPause);
     live_ = new LiveSearch(search_, store, jobs, *this);

@@ -32,7 +32,7 @@
 #include "ui/main/song_list_view.h"
 #include "ui/main/song_table_model.h"
 #include "ui/main/status_popup.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "ui/windows/output_fill.h"
 
 #include "base/background_release.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>

@@ -6,7 +6,7 @@
 #include "ui/common/language_text.h"
 #include "ui/common/named_control.h"
 #include "ui/common/window_showing.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "text/file_uri.h"
 #include "text/language.h"
 #include "ui/main/song_list_view.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 

@@ -2,7 +2,7 @@
 #include "support/temp_tree.h"
 #include "ui/main/live_search.h"
 #include "ui/main/search_window.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "system/one_instance_func.h"
 #include "system/one_instance_util_window.h"
 #include "text/language.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 

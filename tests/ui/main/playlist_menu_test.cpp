@@ -5,7 +5,7 @@
 #include "text/language.h"
 #include "text/text_encoding.h"
 #include "ui/main/player_panel.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 

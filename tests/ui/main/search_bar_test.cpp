@@ -1,5 +1,6 @@
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
+#include "ui/main/live_search.h"
 #include "ui/main/search_bar.h"
 #include "ui/main/search_window.h"
 
@@ -8,8 +9,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <chrono>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -227,32 +230,46 @@ TEST_F(SearchBarTest, SearchWhileTypingSearchesTheLastWordOfABurst) {
     Item("msuche")->trigger();
     QSignalSpy searches(bar, SIGNAL(Searched()));
     typing->trigger();
+    // The test is the pause's clock: only EndPause ends it.
+    auto* pause = bar->findChild<QTimer*>(u"typingPause"_s);
+    ASSERT_TRUE(pause);
+    pause->setInterval(std::numeric_limits<int>::max());
+    const auto EndPause = [pause] {
+        ASSERT_TRUE(pause->isActive());
+        pause->stop();
+        QMetaObject::invokeMethod(pause, "timeout");
+    };
+    auto* live = bar->findChild<LiveSearch*>();
+    ASSERT_TRUE(live);
 
-    // Ten keys: a word that finds two songs on the way, then one that finds another.
+    // Ten keys: a word that finds two songs on the way, then one that finds
+    // another; the burst searches once, when its pause ends.
     QTest::keyClicks(suchwort, u"abba"_s);
     for (int key = 0; key < 4; ++key) QTest::keyClick(suchwort, Qt::Key_Backspace);
     QTest::keyClicks(suchwort, u"qu"_s);
+    EXPECT_EQ(searches.count(), 0);
+    EndPause();
     EXPECT_TRUE(QTest::qWaitFor([&] { return searches.count() > 0; }, 5000));
-    QTest::qWait(3 * SearchBar::TypingPause);
-    EXPECT_LE(searches.count(), 2);
+    EXPECT_EQ(searches.count(), 1);
     EXPECT_TRUE(program->Store().SearchMode);
     EXPECT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
 
     // A pause that ends while other work has the bar disabled searches nothing
     // (a store job makes it wait instead).
-    qsizetype before = searches.count();
     QTest::keyClicks(suchwort, u"e"_s);
     bar->setEnabled(false);
-    QTest::qWait(3 * SearchBar::TypingPause);
+    EndPause();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(live->Running());
     bar->setEnabled(true);
-    EXPECT_EQ(searches.count(), before);
+    EXPECT_EQ(searches.count(), 1);
 
     // Unchecked, typing waits for Enter again.
     typing->trigger();
-    before = searches.count();
     Type(u"abba"_s);
-    QTest::qWait(3 * SearchBar::TypingPause);
-    EXPECT_EQ(searches.count(), before);
+    EXPECT_FALSE(pause->isActive());
+    EXPECT_FALSE(live->Running());
+    EXPECT_EQ(searches.count(), 1);
     EXPECT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
 }
 

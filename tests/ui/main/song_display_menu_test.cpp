@@ -79,7 +79,7 @@ TEST_F(SongDisplayMenuTest, StatusClicksAlternateBetweenTheSongAndTheCountAndAMo
     EXPECT_EQ(status->text(), u"1 Files Loaded ()");
     // ... and while the count shows, to the song in the new mode.
     Item("saatta")->trigger();
-    EXPECT_EQ(status->text(), u"Tom & Jerry - Cat (??, ??)");
+    EXPECT_EQ(status->text(), u"Tom & Jerry - Cat (??, ?\?)");
 }
 
 TEST_F(SongDisplayMenuTest, TheTitleStartsWithTheProgramsNameAndShowsTheSongWhenAsked) {

@@ -1,5 +1,5 @@
 #include "library/store_job.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include <QAction>
 #include <QProgressBar>

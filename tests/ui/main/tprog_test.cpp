@@ -1,6 +1,6 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 

@@ -5,7 +5,7 @@
 #include "support/qt_printers.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/windows/taddordner.h"
 
 #include <QApplication>

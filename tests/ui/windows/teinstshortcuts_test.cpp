@@ -3,6 +3,7 @@
 #include "ui/windows/teinstshortcuts.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -69,7 +70,16 @@ TEST_F(TeinstshortcutsTest, EachRegisterShowsActiveAndEachRemoveNotActive) {
     // Every entry removed leaves no file behind.
     QStringList left;
     for (QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) left << it.next();
-    left.removeIf([](const QString& file) { return file.endsWith(u"mimeapps.list") || file.contains(u"/mime/"); });
+    // The desktop's own databases stay, where the tools that keep them are installed, but name none of the entries.
+    left.removeIf([](const QString& file) {
+        const bool database = file.endsWith(u"mimeapps.list") || file.endsWith(u"mimeinfo.cache") || file.contains(u"/mime/");
+        if (database && file.endsWith(u"mimeinfo.cache")) {
+            QFile cache(file);
+            EXPECT_TRUE(cache.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(cache.readAll().contains("QVR")) << file.toStdString();
+        }
+        return database;
+    });
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 

@@ -133,7 +133,9 @@ TEST_F(TstartfensterTest, TheOtherButtonsCloseTheWindowFirstAndTheCloseBoxEmptie
         EXPECT_TRUE(window.StartPlaylists.isEmpty()) << test.button;
         EXPECT_EQ(otherPlaylist.count(), test.otherPlaylists) << test.button;
         EXPECT_EQ(folder.count(), test.folders) << test.button;
-        if (test.button != std::string("Button2")) EXPECT_TRUE(closedFirst) << test.button;
+        if (test.button != std::string("Button2")) {
+            EXPECT_TRUE(closedFirst) << test.button;
+        }
     }
     Offer({playlist});
     window.close();

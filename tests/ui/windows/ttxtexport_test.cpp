@@ -6,7 +6,7 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
 #include "tools/text_export.h"
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/windows/ttxtexport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/main/store_job_runner.h"
+#include "ui/common/store_job_runner.h"
 
 #include "library/store_job.h"
 #include "ui/common/error_message_box.h"
