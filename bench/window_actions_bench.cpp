@@ -21,6 +21,8 @@
 #include "ui/program.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -347,6 +349,16 @@ int main(int argc, char** argv) {
     measureWithProgress("drop of 10,000 files", [&] { bench.DropFiles(tagged); });
     bench.AnswerDialog("open_audio_files", saved.filePath(QStringLiteral("tagged")), int(tagged.size()));
     measureWithProgress("open of 10,000 files", [&] { prog.findChild<QAction*>(QStringLiteral("m_opendatei"))->trigger(); });
+    // "nur neue Dateien": every file of the folder is in the list already.
+    QWidget* addordner = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == u"addordner") addordner = top;
+    }
+    addordner->findChild<QLineEdit*>(QStringLiteral("ed_ort"))->setText(saved.filePath(QStringLiteral("tagged")));
+    addordner->findChild<QCheckBox*>(QStringLiteral("nurneu"))->setChecked(true);
+    bench.Measure("add folder, only new (10,000 files)", [&] {
+        addordner->findChild<QPushButton*>(QStringLiteral("hinzufuegen"))->click();
+    });
     measureWithProgress("header click (Album)", [&] { bench.ClickHeader(4); });
     bench.Measure("clear", [&] { store.Clear(); });
     measureWithProgress("drop of 10,000 files, empty list", [&] { bench.DropFiles(tagged); });
