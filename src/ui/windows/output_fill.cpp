@@ -26,6 +26,10 @@ OutputFill::OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunn
     connect(next_, &QTimer::timeout, this, &OutputFill::Step);
     progress_.setRange(0, BarSteps);
     progress_.hide();
+    // Typing, or any other change but a fill's, makes the box's text its own.
+    connect(&box_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!Running()) filledUnchanged_ = false;
+    });
 }
 
 void OutputFill::Start(QString text) {
@@ -81,6 +85,8 @@ void OutputFill::Finish() {
     text_.clear();
 }
 
+bool OutputFill::HoldsText() const { return Running() || parked_ || filledUnchanged_; }
+
 void OutputFill::Park(const std::function<QString()>& boxText) {
     if (parked_ || (!Running() && box_.document()->characterCount() <= StepChars)) return;
     // The text a fill left stays shared with the export that made it.
@@ -88,7 +94,7 @@ void OutputFill::Park(const std::function<QString()>& boxText) {
     if (Running()) {
         kept = text_;
     } else if (!box_.document()->isEmpty()) {
-        kept = box_.document()->isModified() ? boxText() : text_;
+        kept = filledUnchanged_ ? text_ : boxText();
     }
     Clear();
     text_ = std::move(kept);
@@ -111,6 +117,7 @@ void OutputFill::SwapInEmptyDocument() {
     QTextDocument* shown = box_.document();
     shown->setParent(nullptr);
     box_.setDocument(document);
+    filledUnchanged_ = true;
     // Freeing a million lines takes 50-100 ms.
     shown->moveToThread(nullptr);
     ReleaseInBackground(std::shared_ptr<QTextDocument>(shown));

@@ -32,10 +32,13 @@ public:
     // Empties the box at once.
     void Clear();
     bool Running() const { return hold_ != nullptr; }
-    // Running or parked: the whole text the box is being given or is to get.
+    // The box's text is Text(): it is being filled, parked, or holds what it
+    // was given, unchanged since. Reading the box instead takes 70-90 ms for a
+    // million lines (window_actions_bench "export window: Zwischenablage").
+    bool HoldsText() const;
     const QString& Text() const { return text_; }
     // Empties the box and keeps its text: what it was given, or what
-    // `boxText` reads once it was edited. A Start meanwhile only replaces
+    // `boxText` reads once it was changed. A Start meanwhile only replaces
     // the kept text. A box of less than a step, which costs little, keeps
     // its document, cursor and scroll position.
     void Park(const std::function<QString()>& boxText);
@@ -62,4 +65,5 @@ private:
     QElapsedTimer running_;
     std::shared_ptr<void> hold_;
     bool parked_ = false;
+    bool filledUnchanged_ = true;  // the box holds text_ as the last fill left it
 };

@@ -298,9 +298,7 @@ void Ttxtexport::SetTemplate(const QString& text) {
 }
 
 QString Ttxtexport::OutputText() const {
-    // What the box is being given is its text already: it takes no edits
-    // meanwhile; a parked box has only its text.
-    if (fill_->Running() || fill_->Parked()) return fill_->Text();
+    if (fill_->HoldsText()) return fill_->Text();
     // By hand: QString::replace takes seconds over a million line ends.
     const QString raw = output->document()->toRawText();
     QString text;
