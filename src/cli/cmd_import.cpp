@@ -23,12 +23,12 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
         QString error;
-        const auto entries = ReadForeignPlaylist(file, &error);
+        auto entries = ReadForeignPlaylist(file, &error);
         if (!entries) {
             Console::Err(error);
             return 1;
         }
-        AddForeignPlaylistEntries(store, *entries);
+        AddForeignPlaylistEntries(store, std::move(*entries));
     }
     return WritePlaylistOutput(cli, store.SongList);
 }

@@ -78,9 +78,9 @@ void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, Job
         }
         case StepKind::ForeignPlaylist: {
             QString error;
-            const auto entries = ReadForeignPlaylist(step.path, &error);
+            auto entries = ReadForeignPlaylist(step.path, &error);
             if (!entries) errors << error;
-            if (entries) AddForeignPlaylistEntries(rows, *entries, lonePlaylist ? &progress : nullptr);
+            if (entries) AddForeignPlaylistEntries(rows, std::move(*entries), lonePlaylist ? &progress : nullptr);
             break;
         }
         }

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // The file's bytes, then the entries' texts in UTF-16 with their paths.
@@ -35,9 +37,12 @@ std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileNam
     return ParseM3u(*bytes, folder, suffix == u"m3u8");
 }
 
-void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries, JobProgress* progress) {
+void AddForeignPlaylistEntries(SongStore& store, ForeignPlaylistEntries entries, JobProgress* progress) {
     if (progress) progress->SetTotal(static_cast<int64_t>(entries.size()));
-    for (const ForeignPlaylistEntry& entry : entries) {
+    // Room for all at once: growing by doubling would hold the old rows and twice their room.
+    store.SongList.reserve(store.SongList.size() + entries.size());
+    for (ForeignPlaylistEntry& each : entries) {
+        const ForeignPlaylistEntry entry = std::exchange(each, {});
         if (progress && progress->CancelRequested()) return;
         if (progress) progress->Advance(1);
         const bool hasOwnValues = !entry.title.isEmpty() || !entry.artist.isEmpty() || entry.seconds >= 0;
