@@ -9,6 +9,7 @@
 #include "bench_playlist.h"
 #include "resident_memory.h"
 #include "base/background_release.h"
+#include "stall_meter.h"
 #include "library/column_sort.h"
 #include "library/song_store.h"
 #include "library/store_job.h"
@@ -43,76 +44,6 @@
 #include <thread>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// An event stamped with the moment it was posted.
-class StampEvent : public QEvent {
-public:
-    static inline const QEvent::Type Kind = static_cast<QEvent::Type>(QEvent::registerEventType());
-    explicit StampEvent(Clock::time_point posted) : QEvent(Kind), posted_(posted) {}
-    Clock::time_point Posted() const { return posted_; }
-
-private:
-    Clock::time_point posted_;
-};
-
-// Posts a stamped event to the GUI thread every millisecond and keeps the
-// longest delivery delay and the highest resident memory since Reset.
-class StallMeter : public QObject {
-public:
-    StallMeter() : poster_([this] { Post(); }) {}
-    ~StallMeter() override {
-        stopping_ = true;
-        poster_.join();
-    }
-
-    void Reset() {
-        longest_ = Clock::duration::zero();
-        peakResident_ = ResidentBytes();
-    }
-    double LongestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
-    double PeakResident() const { return peakResident_.load(); }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != StampEvent::Kind) return QObject::event(event);
-        longest_ = std::max(longest_, Clock::now() - static_cast<StampEvent*>(event)->Posted());
-        return true;
-    }
-
-private:
-    void Post() {
-        while (!stopping_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            QCoreApplication::postEvent(this, new StampEvent(Clock::now()));
-            const double resident = ResidentBytes();
-            if (resident > peakResident_) peakResident_ = resident;
-        }
-    }
-
-    Clock::duration longest_{};
-    std::atomic<double> peakResident_{0};
-    std::atomic<bool> stopping_{false};
-    std::thread poster_;
-};
-
-// Counts the events of one type that the widgets it watches get: paints,
-// to show the window was drawn, or shows.
-class EventCounter : public QObject {
-public:
-    explicit EventCounter(QEvent::Type type) : type_(type) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
 
 // `count` small MP3 files, each an ID3v2.3 tag (artist, title, album,
 // track) and ten silent MPEG frames, as the files a drop or an open brings.
@@ -149,6 +80,30 @@ QString WriteMissingFilesM3u(const QString& fileName, int count) {
     for (int i = 0; i < count; ++i) text += "/nowhere/imported/" + QByteArray::number(i % 1000) + "/song " + QByteArray::number(i) + ".mp3\n";
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+    return fileName;
+}
+
+// A playlist of `rows` rows over `files` real empty files in folders of a
+// thousand, each file named by rows / files rows in turn, and every tenth
+// row naming a file that is not there.
+QString WriteListOverRealFiles(const QString& folder, int files, int rows) {
+    for (int i = 0; i < files; ++i) {
+        const QString dir = QStringLiteral("%1/%2").arg(folder).arg(i / 1000);
+        if (i % 1000 == 0) QDir().mkpath(dir);
+        QFile file(QStringLiteral("%1/%2.mp3").arg(dir).arg(i));
+        if (!file.open(QIODevice::WriteOnly)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    }
+    QByteArray text("\xEF\xBB\xBF");
+    text.reserve(rows * 80);
+    const QByteArray base = folder.toUtf8();
+    for (int row = 0; row < rows; ++row) {
+        const int file = row % files;
+        const QByteArray name = row % 10 == 9 ? "gone" + QByteArray::number(row) : QByteArray::number(file);
+        text += "Artist|Title " + QByteArray::number(row) + "|3:00|Album||||" + base + '/' + QByteArray::number(file / 1000) + '/' + name + ".mp3\r\n";
+    }
+    const QString fileName = folder + QStringLiteral("/real.qbl");
+    QFile list(fileName);
+    if (!list.open(QIODevice::WriteOnly) || list.write(text) != text.size()) std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
     return fileName;
 }
 
@@ -364,6 +319,21 @@ int main(int argc, char** argv) {
     measureWithProgress("drop of 10,000 files, empty list", [&] { bench.DropFiles(tagged); });
     bench.AnswerDialog("ImportList", WriteMissingFilesM3u(saved.filePath(QStringLiteral("missing.m3u")), 1'000'000));
     measureWithProgress("import of a 1,000,000-line M3U", [&] { prog.findChild<QAction*>(QStringLiteral("mp_import"))->trigger(); });
+
+    // Keeping the list in order: a million rows over 100,000 real files,
+    // every tenth row a file that is gone.
+    bench.Measure("clear", [&] { store.Clear(); });
+    const QString real = WriteListOverRealFiles(saved.filePath(QStringLiteral("real")), 100'000, 1'000'000);
+    bench.Measure("load 1,000,000 rows over real files", [&] { prog.HandleCommandLine({real}); });
+    QAction* undo = prog.findChild<QAction*>(QStringLiteral("mp_undo"));
+    measureWithProgress("remove dead entries (a tenth)", [&] { prog.findChild<QAction*>(QStringLiteral("mp_tote"))->trigger(); });
+    measureWithProgress("remove dead entries (none)", [&] { prog.findChild<QAction*>(QStringLiteral("mp_tote"))->trigger(); });
+    bench.Measure("undo", [&] { undo->trigger(); });
+    measureWithProgress("remove duplicate entries", [&] { prog.findChild<QAction*>(QStringLiteral("mp_doppelte"))->trigger(); });
+    bench.Measure("undo", [&] { undo->trigger(); });
+    bench.SelectRows(0, int(store.SongList.size() / 2) - 1);
+    bench.Measure("delete half the rows (Del)", [&] { prog.findChild<QAction*>(QStringLiteral("mp8"))->trigger(); });
+    bench.Measure("undo of deleting half", [&] { undo->trigger(); });
     std::printf("\nprogress shown during: %s\n", qPrintable(progressShown.join(QStringLiteral(", "))));
     return 0;
 }

@@ -33,6 +33,7 @@ constexpr std::array Commands = {
     Command{"scan", "the add-folder run over folders, as a playlist", RunScan, true},
     Command{"import", "M3U, PLS and XSPF playlists of other players, as a playlist", RunImport, true},
     Command{"export-playlist", "a playlist written as M3U8, PLS or XSPF", RunExportPlaylist},
+    Command{"clean", "a playlist without the rows of missing files or repeated files", RunClean},
 };
 
 // The graphical application looks up the session's runtime folder while it

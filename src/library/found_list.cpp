@@ -30,6 +30,13 @@ void TFoundList::SetRows(std::vector<uint32_t> rows) {
     rows_ = std::move(rows);
 }
 
+void TFoundList::Restore(State state) {
+    rows_.swap(state.rows);
+    ownRows_.swap(state.ownRows);
+    holdsOwnRows_ = state.holdsOwnRows;
+    EmptyInBackground(state.ownRows);
+}
+
 void TFoundList::SetOwnRows(TWideSongArray rows) {
     EmptyInBackground(ownRows_);
     rows_ = {};

@@ -50,6 +50,17 @@ public:
     // Before SongList is emptied or replaced.
     void SongListReplacing();
 
+    // The list as it is, put back with Restore over the SongList of that
+    // moment (taking a change back).
+    struct State {
+        std::vector<uint32_t> rows;
+        TWideSongArray ownRows;
+        bool holdsOwnRows = false;
+    };
+    State Copy() const { return {rows_, ownRows_, holdsOwnRows_}; }
+    // What it replaces is freed in the background.
+    void Restore(State state);
+
 private:
     void KeepOwnRows();
 

@@ -22,7 +22,7 @@ void SongStore::SetProgramFolder(const QString& folder) {
 
 void SongStore::AddFile(const QString& path, bool relative) {
     TAudioInfo info;
-    info.ReadInfo(path);
+    info.ReadInfo(path, Formats);
     AddFileFromInfo(info, path, relative);
 }
 
@@ -60,7 +60,7 @@ void SongStore::TruncateSongList(size_t rows) {
 
 void SongStore::AddFolder(const QString& folder) {
     SetBusy(true);
-    const QStringList files = FolderAudioFiles(folder);
+    const QStringList files = FolderAudioFiles(folder, Formats);
     for (const QString& file : files) {
         if (FolderOptions.cancelled) break;
         if (FileStatus::IsFile(file)) AddFile(file, FolderOptions.relativ);
@@ -192,12 +192,35 @@ void SongStore::ApplyLanguage() {
     if (code == u"en") LoadedSuffix = QStringLiteral(" Files Loaded");
 }
 
+SongStore::ListState SongStore::CopyListState() const {
+    return {SongList, FoundList.Copy(), songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
+}
+
+void SongStore::RestoreListState(ListState state) {
+    ChangingSongList();
+    SongList.swap(state.songList);
+    FoundList.Restore(std::move(state.foundList));
+    songListSeconds_ = state.songListSeconds;
+    foundListSeconds_ = state.foundListSeconds;
+    SearchMode = state.searchMode;
+    CurrentIndex = state.currentIndex;
+    StatusShowsSong = false;
+    EmptyInBackground(state.songList);
+    // The found rows come back as they were, not searched again.
+    ResetViewCount();
+}
+
 void SongStore::ChangingSongList() {
+    ++listChanges_;
     if (BeforeSongListChange) BeforeSongListChange();
 }
 
 void SongStore::SetStatusText(const QString& text) {
     if (view_) view_->SetStatusText(text);
+}
+
+void SongStore::AppendLogLine(const QString& line) {
+    if (view_) view_->AppendLogLine(line);
 }
 
 void SongStore::SetBusy(bool busy) {

@@ -4,6 +4,7 @@
 #include "library/row_ranges.h"
 #include "library/song.h"
 #include "library/song_rows.h"
+#include "tags/more_formats.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,10 @@ public:
     // load order, duplicates kept.
     QStringList FileSources;
     AddFolderOptions FolderOptions;
+    // "Weitere Formate": which readers every tag read of the store, and of
+    // the window over it, uses, and whether folder scans take the further
+    // types. Classic is exactly the four formats of old.
+    TagFormats Formats = TagFormats::More;
     // Runs the search again with the current criteria; RefreshList calls it in
     // search mode. It may switch search mode off (empty search word).
     std::function<void()> SearchAgain;
@@ -56,8 +61,8 @@ public:
     // Puts the shown list into `order` (row j becomes row order[j] of before).
     void ApplyShownOrder(const std::vector<uint32_t>& order);
 
-    // Appends the row of one file's values; `relative` stores the path
-    // relative to the program folder where it lies below it.
+    // Appends the row of one file's values, read with Formats; `relative`
+    // stores the path relative to the program folder where it lies below it.
     void AddFile(const QString& path, bool relative);
     // The row AddFile appends for values a reader delivered.
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
@@ -103,6 +108,24 @@ public:
     // then below the folders of all loaded playlists, the last match winning;
     // the stored path itself when none holds it.
     QString DateiFinden(const QString& name) const;
+    // Both lists and the search state as they are, for taking the user's
+    // last change back ("Rückgängig"). The copied rows share their texts
+    // with the list's, so a copy costs the rows' 56 bytes each.
+    struct ListState {
+        TWideSongArray songList;
+        TFoundList::State foundList;
+        int64_t songListSeconds = 0;
+        int64_t foundListSeconds = 0;
+        bool searchMode = false;
+        int currentIndex = 0;
+    };
+    ListState CopyListState() const;
+    // Puts a copied state back in one step, with one reset of the view's
+    // count; the lists it replaces are freed in the background.
+    void RestoreListState(ListState state);
+    // Counts the changes of SongList and FoundList made through this store,
+    // so that a kept state can tell whether the list changed since.
+    uint64_t ListChanges() const { return listChanges_; }
     // Command-line arguments (already absolute), each followed by RefreshList:
     // playlists (".qbl") are read, folders and files added. Returns the
     // message of each playlist that could not be read.
@@ -115,6 +138,7 @@ public:
     // Takes LoadedSuffix from the current language; other codes change nothing.
     void ApplyLanguage();
     void SetStatusText(const QString& text);
+    void AppendLogLine(const QString& line);
     // Disables the window while a folder tree is added, and enables it again.
     void SetBusy(bool busy);
 
@@ -127,4 +151,5 @@ private:
     QString programFolder_;
     int64_t songListSeconds_ = 0;
     int64_t foundListSeconds_ = 0;
+    uint64_t listChanges_ = 0;
 };

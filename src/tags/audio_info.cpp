@@ -70,6 +70,11 @@ QString TrackText(int number) { return number == 0 ? QString() : QString::number
 
 QString FirstNonEmpty(const QString& first, const QString& second) { return first.isEmpty() ? second : first; }
 
+bool HasTexts(const ReaderValues& values) {
+    return !values.title.isEmpty() || !values.artist.isEmpty() || !values.album.isEmpty() || !values.year.isEmpty() ||
+           !values.genre.isEmpty() || values.track != 0;
+}
+
 void TakeReaderValues(TAudioInfo& info, const QString& path, const ReaderValues& values) {
     info.Title = values.title.isEmpty() ? TAudioInfo::LongFileName(path) : values.title;
     info.Artist = values.artist;
@@ -111,7 +116,7 @@ bool TAudioInfo::ReadMpegInfo(const QString& path) {
 bool TAudioInfo::ReadOggInfo(const QString& path) {
     TOGGtag ogg;
     if (!ogg.ReadFromFile(path)) return false;
-    TakeReaderValues(*this, path, {ogg.Title, ogg.Artist, ogg.Album, ogg.Date, ogg.Genre, ogg.GetDuration(), ogg.Track});
+    TakeReaderValues(*this, path, ogg.Values());
     return true;
 }
 
@@ -120,7 +125,13 @@ bool TAudioInfo::ReadMoreFormatInfo(const QString& path, const QString& extensio
     if (!file.Open()) return false;
     ReaderValues values;
     if (!MoreFormats::ReadValues(extension, file, values)) return false;
-    TakeReaderValues(*this, path, values);
+    if (HasTexts(values)) {
+        TakeReaderValues(*this, path, values);
+    } else {
+        // An untagged file keeps the name rule ("Artist - Title.wav"), with the length its reader found.
+        InfoFromFileName(path);
+        Seconds = RoundedSeconds(values.seconds);
+    }
     return true;
 }
 

@@ -164,6 +164,7 @@ TagResult TID3v2Tag::ReadFrames(QIODevice& stream, qint64 start) {
             frame.ID = header.left(idLength);
             frame.Size = static_cast<int32_t>(size);
             frame.Header = header;
+            frame.DataStart = dataStart;
             if (readIds && IsReadValue(*readIds, frame.ID)) {
                 const qint64 kept = std::max(TagSize - dataStart, MaxKeptFrameData);
                 frame.Data = source.ReadAt(dataStart, std::min<qint64>(size, kept));

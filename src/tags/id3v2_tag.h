@@ -15,6 +15,7 @@ struct TID3v2Frame {
     int32_t Size = 0;   // the data size from the frame header
     QByteArray Header;  // the raw frame header
     QByteArray Data;    // the data of the frames the getters read; empty for the others
+    qint64 DataStart = 0;  // where the data begins in the stream, for readers of other frames
 };
 
 // The six values the getters offer.

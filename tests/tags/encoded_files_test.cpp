@@ -1,5 +1,6 @@
 // Files made by the encoders users have (lame, oggenc, ffmpeg), two seconds
 // of a tone each, so the readers are proven on more than our own fixtures.
+#include "support/expected_info.h"
 #include "tags/audio_info.h"
 #include "tags/id3v2_tag.h"
 #include "tags/mpeg_info.h"
@@ -11,9 +12,7 @@
 namespace {
 
 TEST(EncodedFiles, ReadInfoGivesTheEncodersTags) {
-    struct Case { const char* file; const char* artist; const char* title; const char* album; const char* year;
-                  const char* genre; const char* track; int seconds; };
-    const Case cases[] = {
+    const ExpectedInfo cases[] = {
         // lame CBR 32 kbit/s with ID3v1 and ID3v2 tags
         {"cbr_tagged.mp3", "Tone Artist", "Tone Title", "Tone Album", "2021", "Jazz", "3/9", 2},
         // lame VBR with a Xing header, ID3v2 only
@@ -24,16 +23,10 @@ TEST(EncodedFiles, ReadInfoGivesTheEncodersTags) {
         // length comes from the file size and the maximum bit rate
         {"tagged.wma", "Wma Artist", "Wma Title", "Wma Album", "2018", "Pop", "6", 3},
     };
-    for (const Case& c : cases) {
+    for (const ExpectedInfo& c : cases) {
         TAudioInfo info;
         info.ReadInfo(QStringLiteral(TB_FIXTURES_DIR "/tags/") + QString::fromUtf8(c.file));
-        EXPECT_EQ(info.Artist, QString::fromUtf8(c.artist)) << c.file;
-        EXPECT_EQ(info.Title, QString::fromUtf8(c.title)) << c.file;
-        EXPECT_EQ(info.Album, QString::fromUtf8(c.album)) << c.file;
-        EXPECT_EQ(info.Year, QString::fromUtf8(c.year)) << c.file;
-        EXPECT_EQ(info.Genre, QString::fromUtf8(c.genre)) << c.file;
-        EXPECT_EQ(info.Track, QString::fromUtf8(c.track)) << c.file;
-        EXPECT_EQ(info.Seconds, c.seconds) << c.file;
+        ExpectInfo(info, c);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "library/song_store.h"
 #include "library/store_job.h"
 #include "ui/common/error_message_box.h"
+#include "ui/common/kept_file_dialog.h"
 #include "ui/common/menu_item.h"
 #include "ui/common/store_job_runner.h"
+#include "ui/main/list_undo.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -15,13 +17,12 @@
 namespace {
 
 const QString PlaylistFilter = QStringLiteral("Playlist Tunebarrow (*.qbl)");
-const QStringList ForeignPlaylistFilters = {QStringLiteral("M3U8 (*.m3u8 *.m3u)"), QStringLiteral("PLS (*.pls)"),
+const QStringList ForeignPlaylistFilters = {QStringLiteral("M3U8 (*.m3u8)"), QStringLiteral("M3U (*.m3u)"), QStringLiteral("PLS (*.pls)"),
                                             QStringLiteral("XSPF (*.xspf)")};
 const QString ForeignPlaylistsFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls *.xspf)");
 
 QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QString::fromLatin1(name));
+    QFileDialog* dialog = MakeKeptFileDialog(parent, name);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setNameFilter(PlaylistFilter);
@@ -40,9 +41,9 @@ QString ChosenName(QFileDialog& dialog) {
 
 }  // namespace
 
-PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, QMenu& mp0,
+PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, ListUndo& undo, QMenu& mp0,
                            QMenu& Suche1)
-    : QObject(&window), window_(window), store_(store), output_(output), jobs_(jobs) {
+    : QObject(&window), window_(window), store_(store), output_(output), jobs_(jobs), undo_(undo) {
     mp1 = AddMenuItem(mp0, "mp1");
     mp3 = AddMenuItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
     mp2 = AddMenuItem(mp0, "mp2", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -76,11 +77,13 @@ void PlaylistMenu::sprache(bool german) {
 }
 
 // The playlist is emptied before the dialog opens; cancelling leaves it
-// empty. Called by others too, so it waits for a running job itself.
+// empty. Both can be taken back. Called by others too, so it waits for a
+// running job itself.
 void PlaylistMenu::mp1Click() {
     jobs_.WhenIdle([this] {
+        undo_.Remember();
         store_.Clear();
-        ReadChosenPlaylist();
+        ReadChosenPlaylist([this] { undo_.Took(); });
     });
 }
 
@@ -96,16 +99,18 @@ void PlaylistMenu::mp2Click() { WriteList(store_.SongList); }
 // The last search's result, also when all songs are shown again.
 void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList.Rows()); }
 
-void PlaylistMenu::ReadChosenPlaylist() {
+void PlaylistMenu::ReadChosenPlaylist(std::function<void()> done) {
     const QString fileName = ChosenName(*LoadList);
     if (fileName.isEmpty()) {
         store_.RefreshList();
+        done();
         return;
     }
     jobs_.Run(PlaylistReadJob(store_, fileName, PlaylistLineBreaks::MenuRule, [this](bool read, const QString& error) {
         store_.RefreshList();
         if (!read) ShowFileError(&window_, error);
     }));
+    jobs_.WhenIdle(std::move(done));
 }
 
 void PlaylistMenu::WriteList(SongRows list) {
@@ -129,12 +134,12 @@ void PlaylistMenu::mp_importClick() {
 }
 
 // The format follows the name's type; a name of none takes the chosen
-// filter's, .m3u8 under the filter of all three.
+// filter's, .m3u8 under the filter of them all.
 void PlaylistMenu::mp_exportClick() {
     QString fileName = ChosenName(*ExportList);
     if (fileName.isEmpty()) return;
     if (!ForeignPlaylistFormatOf(fileName)) {
-        static const QString suffixes[] = {QStringLiteral(".m3u8"), QStringLiteral(".pls"), QStringLiteral(".xspf")};
+        static const QString suffixes[] = {QStringLiteral(".m3u8"), QStringLiteral(".m3u"), QStringLiteral(".pls"), QStringLiteral(".xspf")};
         fileName += suffixes[std::max<qsizetype>(0, ForeignPlaylistFilters.indexOf(ExportList->selectedNameFilter()))];
     }
     const ForeignPlaylistFormat format = *ForeignPlaylistFormatOf(fileName);
@@ -144,9 +149,10 @@ void PlaylistMenu::mp_exportClick() {
         JobOnClose::Finish,
         [rows, fileName, programFolder, format](JobProgress&) {
             QString error;
-            return WriteForeignPlaylist(fileName, rows, programFolder, format, &error) ? QString() : error;
+            QString note;
+            return WriteForeignPlaylist(fileName, rows, programFolder, format, &error, &note) ? note : error;
         },
-        [this](const QString& error) {
-            if (!error.isEmpty()) ShowFileError(&window_, error);
+        [this](const QString& message) {
+            if (!message.isEmpty()) ShowFileError(&window_, message);
         }));
 }

@@ -12,11 +12,14 @@ class FileMenu;
 class FirstPaint;
 class HelpMenu;
 class ListActions;
+class ListCare;
 class ListPopup;
+class ListUndo;
 class OutputSettings;
 class PlaybackControl;
 class PlaybackMenu;
 class PlayerPanel;
+class PlayingRow;
 class PlaylistMenu;
 class QAction;
 class QMenu;
@@ -71,6 +74,7 @@ public:
     void SetRowCount(int count) override;
     void SetStatusText(const QString& text) override;
     void SetBusy(bool busy) override;
+    void AppendLogLine(const QString& line) override;
 
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.
@@ -87,6 +91,8 @@ Q_SIGNALS:
     void akp1Click();
     // "Ordner durchsuchen.." or "Ordner Hinzufügen": open the add-folder dialog.
     void AddFolderWanted();
+    // "Weitere Formate" was switched; the store's Formats hold the new choice.
+    void FormatsChanged();
     // "Deutsch" or "English" was chosen ("de" or "en"), or a loaded
     // settings file named another language than the current one.
     void LanguageChosen(const QString& code);
@@ -136,6 +142,9 @@ private:
     StatusPopup* statusPopup_ = nullptr;
     SongListMenu* songListMenu_ = nullptr;
     ListActions* listActions_ = nullptr;
+    ListUndo* listUndo_ = nullptr;
+    ListCare* listCare_ = nullptr;
+    PlayingRow* playingRow_ = nullptr;
     SettingsMenu* settingsMenu_ = nullptr;
     SettingsFileItems* settingsFile_ = nullptr;
     HelpMenu* helpMenu_ = nullptr;

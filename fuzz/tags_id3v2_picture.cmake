@@ -1,0 +1,1 @@
+tunebarrow_fuzz_target(tags_id3v2_picture ${CMAKE_CURRENT_SOURCE_DIR}/tags_id3v2_picture_fuzz.cpp tb_tags)
