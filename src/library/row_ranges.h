@@ -26,11 +26,12 @@ int FirstRowOf(const RowRanges& ranges);
 // The rows inside `joined` (as JoinedRanges gives them).
 size_t RowsInside(const RowRanges& joined);
 
-// Removes the rows inside `joined` from `rows` in place (deleting 11 rows of
-// 1,000,000: 3-7 ms, where moving the kept rows into a new list took 13-19
-// ms, window_actions_bench "delete half the rows"); the removed rows' texts
-// are freed in the background and the room no row uses any more goes back
-// to the system. Returns the removed rows' play time in seconds.
+// Removes the rows inside `joined` from `rows` in place; the removed rows'
+// texts are freed in the background and the room no row uses any more goes
+// back to the system. Returns the removed rows' play time in seconds. Of a
+// million rows (song_store_bench BM_DeleteRows) 11 rows take 2.4-2.6 ms and
+// the first half 8-9 ms, where moving the kept rows into a new list, made
+// present by helper threads, took 23 and 12 ms.
 int64_t EraseSongRows(TWideSongArray& rows, const RowRanges& joined);
 
 // Removes the rows inside `joined` (as JoinedRanges gives them) from `rows`

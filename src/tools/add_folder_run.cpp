@@ -40,9 +40,9 @@ TAddFolderProgress TAddFolderRun::Run(const TAddFolderSettings& settings) {
     store_.SetBusy(true);
 
     // The playlist's paths are gathered on a worker while the folder is
-    // scanned: for a million rows that takes 80-90 ms (two cores), which
-    // the window would not answer for. SongList does not change meanwhile:
-    // the window is disabled.
+    // scanned: on the GUI thread they held the window 92-152 ms over a
+    // million rows (window_actions_bench "add folder, only new", now 25-27
+    // ms). SongList does not change meanwhile: the window is disabled.
     std::future<QSet<QString>> inPlaylist;
     if (settings.onlyNew && !store_.SongList.empty()) {
         const auto gather = [&songs = store_.SongList] { return PathsOf(songs); };

@@ -33,8 +33,9 @@ public:
     void Clear();
     bool Running() const { return hold_ != nullptr; }
     // The box's text is Text(): it is being filled, parked, or holds what it
-    // was given, unchanged since. Reading the box instead takes 70-90 ms for a
-    // million lines (window_actions_bench "export window: Zwischenablage").
+    // was given, unchanged since. Reading the box instead held the window
+    // 80-96 ms for a million lines (window_actions_bench "export window:
+    // Zwischenablage", now 0-16 ms).
     bool HoldsText() const;
     const QString& Text() const { return text_; }
     // Empties the box and keeps its text: what it was given, or what
