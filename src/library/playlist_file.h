@@ -14,7 +14,8 @@ class SongStore;
 QString PlaylistText(SongRows rows);
 
 // The name a playlist is saved under: ".qbl" is appended unless the chosen
-// name holds ".qbl" somewhere (exact case).
+// name holds ".qbl" somewhere (exact case) or names a stream (a named pipe,
+// a device, /dev/stdout), which is written to as it is.
 QString PlaylistFileName(const QString& chosenName);
 
 // Writes the rows under PlaylistFileName(fileName) through the text writer,
