@@ -151,11 +151,12 @@ public:
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, fileName] {
             auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
             if (!dialog->isVisible()) return;
-            poll->deleteLater();
             dialog->selectFile(fileName);
             meter_.Reset();
             if (started_) started_->restart();
             QMetaObject::invokeMethod(dialog, "accept");
+            // A dialog still settling may not take the name yet: tried again.
+            if (!dialog->isVisible()) poll->deleteLater();
         });
         poll->start(1);
     }
