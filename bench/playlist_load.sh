@@ -4,8 +4,8 @@
 # time) against `wc -l`, which only counts the lines (the floor), and an awk
 # script that splits the same file into its fields and sums their lengths.
 # Rounds alternate between them on a warm cache. First the cost of starting
-# and ending the program (its --version, and `total` of a one-row playlist,
-# against `wc -l` of that playlist). Also the resident memory of the load
+# and ending the program (its --version, and `total` and `sort` of a one-row
+# playlist, against `wc -l` of that playlist). Also the resident memory of the load
 # against the file size.
 #   BUILD_DIR (build)  ROUNDS (5)  PLAYLIST (a 1,000,000-row playlist in /tmp)  BEFORE_CLI
 source "$(dirname "$0")/whole_command_setup.sh"
@@ -24,8 +24,10 @@ echo "  $("$cli" total "$playlist")"
 echo "start and end:"
 args=("wc -l of one row" "wc -l '$one_row'"
       "tunebarrow-cli --version" "'$cli' --version"
-      "tunebarrow-cli total of one row" "'$cli' total '$one_row'")
-[ -z "$before" ] || args+=("before: --version" "'$before' --version" "before: total of one row" "'$before' total '$one_row'")
+      "tunebarrow-cli total of one row" "'$cli' total '$one_row'"
+      "tunebarrow-cli sort of one row" "'$cli' sort --column artist '$one_row'")
+[ -z "$before" ] || args+=("before: --version" "'$before' --version" "before: total of one row" "'$before' total '$one_row'"
+                           "before: sort of one row" "'$before' sort --column artist '$one_row'")
 time_interleaved "${args[@]}"
 echo "load:"
 args=("wc -l" "wc -l '$playlist'"
