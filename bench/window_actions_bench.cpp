@@ -147,6 +147,30 @@ QString WriteMissingFilesM3u(const QString& fileName, int count) {
     return fileName;
 }
 
+// A playlist of `rows` rows over `files` real empty files in folders of a
+// thousand, each file named by rows / files rows in turn, and every tenth
+// row naming a file that is not there.
+QString WriteListOverRealFiles(const QString& folder, int files, int rows) {
+    for (int i = 0; i < files; ++i) {
+        const QString dir = QStringLiteral("%1/%2").arg(folder).arg(i / 1000);
+        if (i % 1000 == 0) QDir().mkpath(dir);
+        QFile file(QStringLiteral("%1/%2.mp3").arg(dir).arg(i));
+        if (!file.open(QIODevice::WriteOnly)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    }
+    QByteArray text("\xEF\xBB\xBF");
+    text.reserve(rows * 80);
+    const QByteArray base = folder.toUtf8();
+    for (int row = 0; row < rows; ++row) {
+        const int file = row % files;
+        const QByteArray name = row % 10 == 9 ? "gone" + QByteArray::number(row) : QByteArray::number(file);
+        text += "Artist|Title " + QByteArray::number(row) + "|3:00|Album||||" + base + '/' + QByteArray::number(file / 1000) + '/' + name + ".mp3\r\n";
+    }
+    const QString fileName = folder + QStringLiteral("/real.qbl");
+    QFile list(fileName);
+    if (!list.open(QIODevice::WriteOnly) || list.write(text) != text.size()) std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+    return fileName;
+}
+
 struct Figures {
     double wallMs;
     double stallMs;
@@ -343,6 +367,20 @@ int main(int argc, char** argv) {
     measureWithProgress("drop of 10,000 files, empty list", [&] { bench.DropFiles(tagged); });
     bench.AnswerDialog("ImportList", WriteMissingFilesM3u(saved.filePath(QStringLiteral("missing.m3u")), 1'000'000));
     measureWithProgress("import of a 1,000,000-line M3U", [&] { prog.findChild<QAction*>(QStringLiteral("mp_import"))->trigger(); });
+
+    // Keeping the list in order: a million rows over 100,000 real files,
+    // every tenth row a file that is gone.
+    bench.Measure("clear", [&] { store.Clear(); });
+    const QString real = WriteListOverRealFiles(saved.filePath(QStringLiteral("real")), 100'000, 1'000'000);
+    bench.Measure("load 1,000,000 rows over real files", [&] { prog.HandleCommandLine({real}); });
+    QAction* undo = prog.findChild<QAction*>(QStringLiteral("mp_undo"));
+    measureWithProgress("remove dead entries (a tenth)", [&] { prog.findChild<QAction*>(QStringLiteral("mp_tote"))->trigger(); });
+    bench.Measure("undo", [&] { undo->trigger(); });
+    measureWithProgress("remove duplicate entries", [&] { prog.findChild<QAction*>(QStringLiteral("mp_doppelte"))->trigger(); });
+    bench.Measure("undo", [&] { undo->trigger(); });
+    bench.SelectRows(0, int(store.SongList.size() / 2) - 1);
+    bench.Measure("delete half the rows (Del)", [&] { prog.findChild<QAction*>(QStringLiteral("mp8"))->trigger(); });
+    bench.Measure("undo of deleting half", [&] { undo->trigger(); });
     std::printf("\nprogress shown during: %s\n", qPrintable(progressShown.join(QStringLiteral(", "))));
     return 0;
 }

@@ -13,3 +13,4 @@ int RunExport(const QStringList& arguments);
 int RunScan(const QStringList& arguments);
 int RunImport(const QStringList& arguments);
 int RunExportPlaylist(const QStringList& arguments);
+int RunClean(const QStringList& arguments);

@@ -26,6 +26,7 @@ constexpr std::array Commands = {
     Command{"scan", "the add-folder run over folders, as a playlist", RunScan},
     Command{"import", "M3U, PLS and XSPF playlists of other players, as a playlist", RunImport},
     Command{"export-playlist", "a playlist written as M3U8, PLS or XSPF", RunExportPlaylist},
+    Command{"clean", "a playlist without the rows of missing files or repeated files", RunClean},
 };
 
 QString GeneralHelp() {

@@ -178,7 +178,27 @@ void SongStore::ApplyLanguage() {
     if (code == u"en") LoadedSuffix = QStringLiteral(" Files Loaded");
 }
 
+SongStore::ListState SongStore::CopyListState() const {
+    return {SongList, FoundList, songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
+}
+
+void SongStore::RestoreListState(ListState state) {
+    ChangingSongList();
+    SongList.swap(state.songList);
+    FoundList.swap(state.foundList);
+    songListSeconds_ = state.songListSeconds;
+    foundListSeconds_ = state.foundListSeconds;
+    SearchMode = state.searchMode;
+    CurrentIndex = state.currentIndex;
+    StatusShowsSong = false;
+    EmptyInBackground(state.songList);
+    EmptyInBackground(state.foundList);
+    // The found rows come back as they were, not searched again.
+    ResetViewCount();
+}
+
 void SongStore::ChangingSongList() {
+    ++listChanges_;
     if (BeforeSongListChange) BeforeSongListChange();
 }
 

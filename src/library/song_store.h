@@ -96,6 +96,24 @@ public:
     // then below the folders of all loaded playlists, the last match winning;
     // the stored path itself when none holds it.
     QString DateiFinden(const QString& name) const;
+    // Both lists and the search state as they are, for taking the user's
+    // last change back ("Rückgängig"). The copied rows share their texts
+    // with the list's, so a copy costs the rows' 56 bytes each.
+    struct ListState {
+        TWideSongArray songList;
+        TWideSongArray foundList;
+        int64_t songListSeconds = 0;
+        int64_t foundListSeconds = 0;
+        bool searchMode = false;
+        int currentIndex = 0;
+    };
+    ListState CopyListState() const;
+    // Puts a copied state back in one step, with one reset of the view's
+    // count; the lists it replaces are freed in the background.
+    void RestoreListState(ListState state);
+    // Counts the changes of SongList and FoundList made through this store,
+    // so that a kept state can tell whether the list changed since.
+    uint64_t ListChanges() const { return listChanges_; }
     // Command-line arguments (already absolute), each followed by RefreshList:
     // playlists (".qbl") are read, folders and files added. Returns the
     // message of each playlist that could not be read.
@@ -120,4 +138,5 @@ private:
     QString programFolder_;
     int64_t songListSeconds_ = 0;
     int64_t foundListSeconds_ = 0;
+    uint64_t listChanges_ = 0;
 };

@@ -62,10 +62,10 @@ public:
     uint64_t Generation() const { return generation_; }
     // Tests hold a prepared search here, on its thread, before it matches.
     std::function<void(const SearchCancel& cancel)> BeforePreparedMatching;
-
-private:
     // "3 Files Found (10min 5sec)" in the current language.
     static QString FoundText(size_t count, int64_t seconds);
+
+private:
 
     SongStore& store_;
     bool stopped_ = false;

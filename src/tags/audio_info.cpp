@@ -116,7 +116,7 @@ bool TAudioInfo::ReadMpegInfo(const QString& path) {
 bool TAudioInfo::ReadOggInfo(const QString& path) {
     TOGGtag ogg;
     if (!ogg.ReadFromFile(path)) return false;
-    TakeReaderValues(*this, path, {ogg.Title, ogg.Artist, ogg.Album, ogg.Date, ogg.Genre, ogg.GetDuration(), ogg.Track});
+    TakeReaderValues(*this, path, ogg.Values());
     return true;
 }
 

@@ -9,6 +9,7 @@ inline uint32_t Byte(const char* p, int i) { return static_cast<unsigned char>(p
 
 inline uint16_t Little16(const char* p) { return static_cast<uint16_t>(Byte(p, 0) | Byte(p, 1) << 8); }
 inline uint32_t Little32(const char* p) { return Byte(p, 0) | Byte(p, 1) << 8 | Byte(p, 2) << 16 | Byte(p, 3) << 24; }
+inline uint64_t Little64(const char* p) { return Little32(p) | uint64_t{Little32(p + 4)} << 32; }
 inline uint16_t Big16(const char* p) { return static_cast<uint16_t>(Byte(p, 0) << 8 | Byte(p, 1)); }
 inline uint32_t Big24(const char* p) { return Byte(p, 0) << 16 | Byte(p, 1) << 8 | Byte(p, 2); }
 inline uint32_t Big32(const char* p) { return Byte(p, 0) << 24 | Byte(p, 1) << 16 | Byte(p, 2) << 8 | Byte(p, 3); }

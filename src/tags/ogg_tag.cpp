@@ -1,31 +1,23 @@
 #include "tags/ogg_tag.h"
 
 #include "tags/byte_order.h"
+#include "tags/leading_id3v2.h"
+#include "tags/ogg_stream.h"
 #include "tags/tag_errors.h"
 #include "tags/tag_source.h"
-#include "tags/tag_text.h"
-#include "text/code_page.h"
+#include "tags/vorbis_comments.h"
 #include "text/regular_file.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr qint64 PageHeaderLength = 282;  // 27 bytes and the longest segment table
 constexpr qint64 IdentificationLength = 30;
-constexpr qint64 CommentCut = 250;
-constexpr int LastPageWindows = 50;
-constexpr qint64 WindowStep = 241;
-
-enum Comment { title, artist, album, tracknumber, date, genre, comment, performer, description, CommentCount };
-constexpr std::array<const char*, CommentCount> CommentNames = {
-    "TITLE", "ARTIST", "ALBUM", "TRACKNUMBER", "DATE", "GENRE", "COMMENT", "PERFORMER", "DESCRIPTION"};
-
-struct VorbisComments {
-    QString vendor;
-    std::array<QString, CommentCount> values;
-};
+// The last page must begin within the last 50 windows of 241 bytes, and 10
+// bytes before the end at the latest.
+constexpr qint64 LastPageReach = 50 * 241 + 10;
+constexpr qint64 LastPageHeaderBytes = 10;
 
 // Bytes the file lacks read as zero, as the fixed-size records they fill.
 QByteArray ReadPadded(const TagSource& source, qint64 position, qint64 count) {
@@ -34,72 +26,11 @@ QByteArray ReadPadded(const TagSource& source, qint64 position, qint64 count) {
     return bytes;
 }
 
-int32_t ID3v2SizeOf(const TagSource& source) {
-    const QByteArray header = source.ReadAt(0, 10);
-    if (header.size() < 10 || !header.startsWith("ID3")) return 0;
-    const bool footer = static_cast<unsigned char>(header[5]) & 0x10;
-    const int64_t size = int64_t{ByteOrder::SyncSafe32(header.constData() + 6)} + (footer ? 20 : 10);
-    return size > source.Size() ? 0 : static_cast<int32_t>(size);
-}
-
-void Interpret(const QByteArray& raw, VorbisComments& comments) {
-    const qsizetype equals = raw.indexOf('=');
-    if (equals < 0) {
-        if (comments.vendor.isEmpty()) comments.vendor = CodePage::ToUnicode(raw);
-        return;
-    }
-    const QByteArray name = raw.left(equals).toUpper();
-    const auto known = std::find_if(CommentNames.begin(), CommentNames.end(),
-                                    [&](const char* wanted) { return name == wanted; });
-    if (known == CommentNames.end()) return;
-    const QByteArray value = TagText::TrimLow(raw.mid(equals + 1));
-    bool complete = false;
-    comments.values[known - CommentNames.begin()] = TagText::DecodeUtf8(value.constData(), value.size(), &complete);
-}
-
-// One length-prefixed string, cut to its first 250 bytes; false at the end of the file.
-bool ReadString(const TagSource& source, qint64& position, VorbisComments& comments) {
-    const QByteArray length = source.ReadAt(position, 4);
-    if (length.size() < 4) return false;
-    const uint32_t bytes = ByteOrder::Little32(length.constData());
-    position += 4;
-    Interpret(TagText::TrimLow(ReadPadded(source, position, std::min<qint64>(bytes, CommentCut))), comments);
-    position += bytes;
-    return true;
-}
-
-VorbisComments ReadComments(const TagSource& source, qint64 position) {
-    VorbisComments comments;
-    if (!ReadString(source, position, comments)) return comments;
-    const QByteArray count = source.ReadAt(position, 4);
-    if (count.size() < 4) return comments;
-    position += 4;
-    // The packet runs on to the end of the file, and every string needs its
-    // 4-byte length at least: a count that the rest cannot hold is damaged,
-    // and following it through a file of zeros would take minutes.
-    for (uint32_t left = ByteOrder::Little32(count.constData()); left > 0; --left) {
-        if (qint64{left} * 4 > source.Size() - position) break;
-        if (!ReadString(source, position, comments)) break;
-    }
-    return comments;
-}
-
-// The last page must begin within the last 50 windows of 241 bytes.
+// The lower half of the last page's granule position.
 int32_t LastGranule(const TagSource& source) {
-    const qint64 size = source.Size();
-    for (int i = 1; i <= LastPageWindows; ++i) {
-        const qint64 start = size - WindowStep * i - 10;
-        if (start + WindowStep < 0) break;
-        const qint64 readFrom = std::max<qint64>(start, 0);
-        const QByteArray window = source.ReadAt(readFrom, start + WindowStep + 10 - readFrom);
-        for (qint64 offset = WindowStep; offset >= 0 && start + offset >= 0; --offset) {
-            const qint64 at = start + offset - readFrom;
-            if (at + 10 <= window.size() && window.sliced(at, 4) == "OggS") {
-                return static_cast<int32_t>(ByteOrder::Little32(window.constData() + at + 6));
-            }
-        }
-    }
-    return 0;
+    const qint64 start = OggStream::LastPageStart(source, LastPageReach, LastPageHeaderBytes,
+                                                  [](QByteArrayView) { return true; });
+    return start < 0 ? 0 : static_cast<int32_t>(ByteOrder::Little32(ReadPadded(source, start + 6, 4).constData()));
 }
 
 }  // namespace
@@ -113,7 +44,7 @@ bool TOGGtag::ReadFromFile(const QString& path) {
 bool TOGGtag::ReadFromDevice(QIODevice& device) {
     Reset();
     const TagSource source(device);
-    const int32_t id3v2Size = ID3v2SizeOf(source);
+    const int32_t id3v2Size = LeadingID3v2Size(source);
     const QByteArray firstPage = ReadPadded(source, id3v2Size, PageHeaderLength);
     if (!firstPage.startsWith("OggS")) return false;
     const qint64 identificationStart = id3v2Size + 27 + static_cast<unsigned char>(firstPage[26]);
@@ -123,8 +54,13 @@ bool TOGGtag::ReadFromDevice(QIODevice& device) {
     const qint64 secondPageStart = identificationStart + IdentificationLength;
     const QByteArray secondPage = ReadPadded(source, secondPageStart, PageHeaderLength);
     const qint64 commentStart = secondPageStart + 27 + static_cast<unsigned char>(secondPage[26]);
-    VorbisComments comments;
-    if (source.ReadAt(commentStart, 7) == "\x03vorbis") comments = ReadComments(source, commentStart + 7);
+    // The comment header is read as one run of bytes to the end of the file,
+    // page headers and all, as the player always has.
+    VorbisCommentValues comments;
+    if (source.ReadAt(commentStart, 7) == "\x03vorbis") {
+        FileRangeBytes bytes(source, commentStart + 7, source.Size());
+        comments = VorbisComments::Read(bytes, UINT32_MAX);
+    }
 
     FileSize = source.Size();
     ID3v2Size = id3v2Size;
@@ -133,17 +69,14 @@ bool TOGGtag::ReadFromDevice(QIODevice& device) {
     SampleRate = static_cast<int32_t>(ByteOrder::Little32(identification.constData() + 12));
     const int32_t nominal = static_cast<int32_t>(ByteOrder::Little32(identification.constData() + 20));
     NominalKbps = static_cast<uint16_t>(std::clamp(nominal / 1000, 0, 0xFFFF));
-    const auto& values = comments.values;
-    Title = values[title];
-    Artist = values[artist].isEmpty() ? values[performer] : values[artist];
-    Album = values[album];
-    Date = values[date];
-    Genre = values[genre];
-    Comment = values[comment].isEmpty() ? values[description] : values[comment];
+    Title = comments.title;
+    Artist = comments.artist;
+    Album = comments.album;
+    Date = comments.date;
+    Genre = comments.genre;
+    Comment = comments.comment;
     Vendor = comments.vendor;
-    const QString trackText = values[tracknumber];
-    int32_t track = 0;
-    Track = TagText::ParseDecimal(QStringView(trackText).left(trackText.indexOf(u'/')), &track) ? track & 0xFF : 0;
+    Track = comments.track;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tags/reader_values.h"
+
 #include <QIODevice>
 #include <QString>
 
@@ -32,4 +34,6 @@ public:
     bool ReadFromDevice(QIODevice& device);
     // Seconds, from the sample count or else from the nominal bit rate.
     double GetDuration() const;
+    // The values the facade takes: the date as the year, the duration.
+    ReaderValues Values() const { return {Title, Artist, Album, Date, Genre, GetDuration(), Track}; }
 };

@@ -61,6 +61,7 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"einstellungen", u"autoload"},
     {u"erweiterungen", u"suchetippen"},
     {u"erweiterungen", u"replaygain"},
+    {u"erweiterungen", u"listefolgt"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -234,6 +235,7 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Boolean(SettingKey::autoload, settings.autoload);
     writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
+    writer.Boolean(SettingKey::listefolgt, settings.listefolgt);
     writer.WriteInto(file);
 }
 
@@ -262,6 +264,7 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     if (replayGain && *replayGain >= 0 && *replayGain <= static_cast<int>(ReplayGainMode::Album)) {
         settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
     }
+    reader.Into(SettingKey::listefolgt, settings.listefolgt);
     return reader.Read();
 }
 

@@ -23,6 +23,16 @@ StoreJobRunner::StoreJobRunner(QProgressBar& bar, QWidget& window) : QObject(&wi
     connect(progressTimer_, &QTimer::timeout, this, &StoreJobRunner::ShowProgress);
     bar_.setRange(0, BarSteps);
     bar_.hide();
+    jobcancel = new QAction(&window_);
+    jobcancel->setObjectName(QStringLiteral("jobcancel"));
+    jobcancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    jobcancel->setEnabled(false);
+    window_.addAction(jobcancel);
+    connect(jobcancel, &QAction::triggered, this, &StoreJobRunner::CancelRunning);
+}
+
+void StoreJobRunner::CancelRunning() {
+    if (job_ && job_->OnClose() == JobOnClose::Cancel) job_->Progress().RequestCancel();
 }
 
 StoreJobRunner::~StoreJobRunner() = default;
@@ -51,6 +61,7 @@ void StoreJobRunner::Start(std::unique_ptr<StoreJob> job) {
     job_ = std::move(job);
     const unsigned serial = ++serial_;
     SetGuardedEnabled(false);
+    jobcancel->setEnabled(job_->OnClose() == JobOnClose::Cancel);
     running_.start();
     progressTimer_->start();
     Q_EMIT BusyChanged(true);
@@ -69,6 +80,7 @@ void StoreJobRunner::Apply() {
     bar_.hide();
     ShowingErrors(&window_, [this] { job_->Finish(); });
     job_.reset();
+    jobcancel->setEnabled(false);
     SetGuardedEnabled(true);
     Q_EMIT BusyChanged(false);
 }

@@ -43,6 +43,9 @@ public:
     // Disabled while a job runs; afterwards back as it was.
     void Guard(QAction& action);
     void Guard(QWidget& widget);
+    // Escape, or a caller: stops a running job that may be stopped (a read,
+    // a sort, a check of files) and applies nothing; a write goes on.
+    void CancelRunning();
     // The window closes: a running read or sort is cancelled and leaves the
     // store as it was; a running write is waited for and applied, so no file
     // is left cut short. Nothing that waits starts any more.
@@ -73,6 +76,7 @@ private:
     QProgressBar& bar_;
     QWidget& window_;
     QTimer* progressTimer_ = nullptr;
+    QAction* jobcancel = nullptr;  // Escape while a job that may be stopped runs
     QElapsedTimer running_;
     std::unique_ptr<StoreJob> job_;
     unsigned serial_ = 0;  // tells the finish of the current job from a stale one

@@ -3,16 +3,23 @@
 #include "library/column_sort.h"
 #include "library/store_job.h"
 #include "ui/common/store_job_runner.h"
+#include "ui/main/list_undo.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
-HeaderSort::HeaderSort(TColumnSort& columnSort, SongStore& store, QTableView& lv, StoreJobRunner& jobs)
-    : QObject(&lv), columnSort_(columnSort), store_(store), lv_(lv), jobs_(jobs) {
+HeaderSort::HeaderSort(TColumnSort& columnSort, SongStore& store, QTableView& lv, StoreJobRunner& jobs, ListUndo& undo)
+    : QObject(&lv), columnSort_(columnSort), store_(store), lv_(lv), jobs_(jobs), undo_(undo) {
     QHeaderView& header = *lv.horizontalHeader();
     header.setSectionsClickable(true);
     jobs_.Guard(header);
     connect(&header, &QHeaderView::sectionClicked, this, &HeaderSort::ColumnClick);
 }
 
-void HeaderSort::ColumnClick(int column) { jobs_.Run(columnSort_.HeaderClick(store_, column, lv_.model()->rowCount())); }
+void HeaderSort::ColumnClick(int column) {
+    std::unique_ptr<StoreJob> sort = columnSort_.HeaderClick(store_, column, lv_.model()->rowCount());
+    if (!sort) return;
+    undo_.Remember();
+    jobs_.Run(std::move(sort));
+    jobs_.WhenIdle([this] { undo_.Took(); });
+}

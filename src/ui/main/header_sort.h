@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class ListUndo;
 class QTableView;
 class SongStore;
 class StoreJobRunner;
@@ -11,11 +12,11 @@ class TColumnSort;
 // column through the column sort (TColumnSort::HeaderClick): on a worker
 // thread, with its progress shown when it takes long, and the header
 // disabled meanwhile. The sort resets the view's count, so no row stays
-// selected; CurrentIndex is left as it was.
+// selected; CurrentIndex is left as it was. The sort can be taken back.
 class HeaderSort : public QObject {
     Q_OBJECT
 public:
-    HeaderSort(TColumnSort& columnSort, SongStore& store, QTableView& lv, StoreJobRunner& jobs);
+    HeaderSort(TColumnSort& columnSort, SongStore& store, QTableView& lv, StoreJobRunner& jobs, ListUndo& undo);
 
 private:
     void ColumnClick(int column);
@@ -24,4 +25,5 @@ private:
     SongStore& store_;
     QTableView& lv_;
     StoreJobRunner& jobs_;
+    ListUndo& undo_;
 };

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class FileMenu;
+class ListUndo;
 class OpenAudioFiles;
 class PlaybackControl;
 class QAction;
@@ -14,13 +15,13 @@ class StoreJobRunner;
 
 // What the menus "Datei" and "Playlist", the list's popup and the list
 // itself do to the playlist as a whole or to the selected rows: opening
-// files, the add-folder dialog, showing, hiding, clearing and deleting,
-// and the double click.
+// files, the add-folder dialog, showing, hiding, clearing and deleting (the
+// last two can be taken back), and the double click.
 class ListActions : public QObject {
     Q_OBJECT
 public:
     ListActions(SongStore& store, SongListView& lv, StoreJobRunner& jobs, PlaybackControl& playback, FileMenu& file, SongListMenu& items,
-                QAction& p4, QWidget& window);
+                QAction& p4, ListUndo& undo, QWidget& window);
 
 Q_SIGNALS:
     // "Ordner durchsuchen.." or "Ordner Hinzufügen": the add-folder dialog
@@ -38,5 +39,6 @@ private:
     SongListView& lv_;
     PlaybackControl& playback_;
     FileMenu& file_;
+    ListUndo& undo_;
     OpenAudioFiles* open_ = nullptr;
 };

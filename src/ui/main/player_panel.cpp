@@ -111,6 +111,9 @@ void PlayerPanel::ShowDurationText(const QString& text) { lblDuration->setText(t
 void PlayerPanel::ShowPositionText(const QString& text) { lblPosition->setText(text); }
 void PlayerPanel::SetBarPosition(int position) { stelle->setValue(position); }
 void PlayerPanel::AppendLogLine(const QString& line) { Q_EMIT LogLineAppended(line); }
-void PlayerPanel::SetSongHint(const QString& path) { status->setToolTip(path); }
+void PlayerPanel::SetSongHint(const QString& path) {
+    status->setToolTip(path);
+    Q_EMIT SongHintShown(path);
+}
 QString PlayerPanel::StatusText() const { return status->text(); }
 void PlayerPanel::ShowWindowTitle(const QString& title) { Q_EMIT WindowTitleShown(title); }

@@ -43,6 +43,8 @@ Q_SIGNALS:
     void LogLineAppended(const QString& line);
     // The song's text for the main window's title.
     void WindowTitleShown(const QString& title);
+    // A song is being started: its resolved path.
+    void SongHintShown(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

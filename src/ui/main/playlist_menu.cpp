@@ -8,6 +8,7 @@
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
 #include "ui/common/store_job_runner.h"
+#include "ui/main/list_undo.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -40,9 +41,9 @@ QString ChosenName(QFileDialog& dialog) {
 
 }  // namespace
 
-PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, QMenu& mp0,
+PlaylistMenu::PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, ListUndo& undo, QMenu& mp0,
                            QMenu& Suche1)
-    : QObject(&window), window_(window), store_(store), output_(output), jobs_(jobs) {
+    : QObject(&window), window_(window), store_(store), output_(output), jobs_(jobs), undo_(undo) {
     mp1 = AddMenuItem(mp0, "mp1");
     mp3 = AddMenuItem(mp0, "mp3", QKeySequence(Qt::CTRL | Qt::Key_O));
     mp2 = AddMenuItem(mp0, "mp2", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -76,11 +77,13 @@ void PlaylistMenu::sprache(bool german) {
 }
 
 // The playlist is emptied before the dialog opens; cancelling leaves it
-// empty. Called by others too, so it waits for a running job itself.
+// empty. Both can be taken back. Called by others too, so it waits for a
+// running job itself.
 void PlaylistMenu::mp1Click() {
     jobs_.WhenIdle([this] {
+        undo_.Remember();
         store_.Clear();
-        ReadChosenPlaylist();
+        ReadChosenPlaylist([this] { undo_.Took(); });
     });
 }
 
@@ -96,16 +99,18 @@ void PlaylistMenu::mp2Click() { WriteList(store_.SongList); }
 // The last search's result, also when all songs are shown again.
 void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList); }
 
-void PlaylistMenu::ReadChosenPlaylist() {
+void PlaylistMenu::ReadChosenPlaylist(std::function<void()> done) {
     const QString fileName = ChosenName(*LoadList);
     if (fileName.isEmpty()) {
         store_.RefreshList();
+        done();
         return;
     }
     jobs_.Run(PlaylistReadJob(store_, fileName, PlaylistLineBreaks::MenuRule, [this](bool read, const QString& error) {
         store_.RefreshList();
         if (!read) ShowFileError(&window_, error);
     }));
+    jobs_.WhenIdle(std::move(done));
 }
 
 void PlaylistMenu::WriteList(const TWideSongArray& list) {

@@ -4,10 +4,13 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QFileDialog;
 class QMenu;
 class QWidget;
+class ListUndo;
 class OutputSettings;
 class SongStore;
 class StoreJobRunner;
@@ -20,7 +23,7 @@ class StoreJobRunner;
 class PlaylistMenu : public QObject {
     Q_OBJECT
 public:
-    PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, QMenu& mp0, QMenu& Suche1);
+    PlaylistMenu(QWidget& window, SongStore& store, const OutputSettings& output, StoreJobRunner& jobs, ListUndo& undo, QMenu& mp0, QMenu& Suche1);
 
     // Texts of the items in German or English.
     void sprache(bool german);
@@ -34,12 +37,14 @@ public:
 
 private:
     void WriteList(const TWideSongArray& list);
-    void ReadChosenPlaylist();
+    // Then runs `done` once the read ended, also when the dialog was cancelled.
+    void ReadChosenPlaylist(std::function<void()> done = [] {});
 
     QWidget& window_;
     SongStore& store_;
     const OutputSettings& output_;
     StoreJobRunner& jobs_;
+    ListUndo& undo_;
     QAction* mp1 = nullptr;           // "Playlist Laden"
     QAction* mp3 = nullptr;           // "Playlist Hinzuladen" (Ctrl+O)
     QAction* mp2 = nullptr;           // "Playlist Speichern" (Ctrl+S)

@@ -39,6 +39,7 @@ SettingsRecord SettingsControls::Record() const {
     record.autoload = settings.einstautoload->isChecked();
     record.suchetippen = search.SearchWhileTyping();
     record.replaygain = playback.ReplayGain;
+    record.listefolgt = listFollows.isChecked();
     return record;
 }
 
@@ -58,6 +59,7 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);
     search.SetSearchWhileTyping(record.suchetippen);
+    listFollows.setChecked(record.listefolgt);
     // Choosing a preset may change the criteria, so they come after it.
     options.ChoosePreset(record.preset);
     options.Set(record.criteria);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class PlaybackControl;
+class QAction;
 class PlaybackMenu;
 class QTableView;
 class QWidget;
@@ -24,6 +25,7 @@ struct SettingsControls {
     SearchMenu& search;
     SearchOptions& options;
     SettingsMenu& settings;
+    QAction& listFollows;  // "Liste folgt der Wiedergabe"
     // Switches every window to a language, as the menu "Sprache" does.
     std::function<void(const QString& code)> setLanguage;
 

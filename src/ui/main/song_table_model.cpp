@@ -2,6 +2,8 @@
 
 #include "library/song_store.h"
 
+#include <QFont>
+
 namespace {
 constexpr int ColumnCount = 1 + SongFieldCount;
 
@@ -36,9 +38,21 @@ QVariant SongTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignVCenter | (IsRightAligned(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
     }
+    if (role == Qt::FontRole) {
+        if (playingPath_.isEmpty() || shown[index.row()].View(path) != playingPath_) return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     if (role != Qt::DisplayRole) return {};
     if (index.column() == 0) return QString::number(index.row() + 1);
     return shown[index.row()][index.column() - 1];
+}
+
+void SongTableModel::SetPlayingPath(const QString& storedPath) {
+    if (storedPath == playingPath_) return;
+    playingPath_ = storedPath;
+    if (count_ > 0) Q_EMIT dataChanged(index(0, 0), index(count_ - 1, columnCount() - 1), {Qt::FontRole});
 }
 
 QVariant SongTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

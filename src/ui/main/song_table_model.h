@@ -14,6 +14,8 @@ public:
 
     void SetRowCount(int count);
     void SetCaptions(const QStringList& captions);
+    // Rows with this stored path are drawn bold: the song playing.
+    void SetPlayingPath(const QString& storedPath);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,4 +26,5 @@ private:
     const SongStore& store_;
     int count_ = 0;
     QStringList captions_;
+    QString playingPath_;
 };

@@ -18,6 +18,7 @@ public:
 
     // Texts of the items in German or English.
     void sprache(bool german);
+    QMenu& Menu() { return *akpopup; }
 
 Q_SIGNALS:
     // "Informationen über Datei anzeigen": the file information of the

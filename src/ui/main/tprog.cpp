@@ -16,6 +16,9 @@
 #include "ui/main/header_sort.h"
 #include "ui/main/help_menu.h"
 #include "ui/main/list_actions.h"
+#include "ui/main/list_care.h"
+#include "ui/main/list_undo.h"
+#include "ui/main/playing_row.h"
 #include "ui/main/list_drag.h"
 #include "ui/main/list_drops.h"
 #include "ui/main/list_popup.h"
@@ -103,8 +106,15 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
     connect(listPopup_, &ListPopup::p3Click, this, &Tprog::p3Click);
     connect(statusPopup_, &StatusPopup::akp1Click, this, &Tprog::akp1Click);
-    playlistMenu_ = new PlaylistMenu(*this, store_, output_, *jobs_, *mp0, *Suche1);
+    listUndo_ = new ListUndo(store_, *jobs_, *mp0, *this);
+    playlistMenu_ = new PlaylistMenu(*this, store_, output_, *jobs_, *listUndo_, *mp0, *Suche1);
     songListMenu_ = new SongListMenu(*mp0, *this);
+    mp0->addAction(listUndo_->mp_undo);
+    listCare_ = new ListCare(store_, *jobs_, *listUndo_, *mp0, *this);
+    playingRow_ = new PlayingRow(store_, playback_, *lv, *model_, *mp0, statusPopup_->Menu(), *this);
+    // Queued: the start is over when the row is looked for.
+    connect(player_, &PlayerPanel::SongHintShown, playingRow_, &PlayingRow::SongStarting, Qt::QueuedConnection);
+    connect(player_, &PlayerPanel::PlayingShown, playingRow_, &PlayingRow::PlayingShown);
     connect(songListMenu_->mp9, &QAction::triggered, lv, &QAbstractItemView::selectAll);
     // Items that change the store wait while store work runs.
     for (QAction* item : {fileMenu_->m_opendatei, fileMenu_->m_openordner, songListMenu_->mp4, songListMenu_->mp11, songListMenu_->mp5,
@@ -117,15 +127,15 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     for (QAction* item : {songListMenu_->mp5, songListMenu_->mp6}) {
         connect(item, &QAction::triggered, &searchMenu_->Bar(), &SearchBar::DropTypedSearch);
     }
-    listActions_ = new ListActions(store_, *lv, *jobs_, playback_, *fileMenu_, *songListMenu_, *listPopup_->p4, *this);
+    listActions_ = new ListActions(store_, *lv, *jobs_, playback_, *fileMenu_, *songListMenu_, *listPopup_->p4, *listUndo_, *this);
     connect(listActions_, &ListActions::AddFolderWanted, this, &Tprog::AddFolderWanted);
-    new HeaderSort(columnSort, store_, *lv, *jobs_);
+    new HeaderSort(columnSort, store_, *lv, *jobs_, *listUndo_);
     new ListDrops(store_, *lv, *jobs_, *this);
     new ListDrag(store_, *lv);
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
     jobs_->Guard(*settingsMenu_->einstload);
-    settingsFile_ = new SettingsFileItems({*this, *lv, playback_, *playbackMenu_, *searchMenu_, searchOptions, *settingsMenu_,
+    settingsFile_ = new SettingsFileItems({*this, *lv, playback_, *playbackMenu_, *searchMenu_, searchOptions, *settingsMenu_, *playingRow_->mp_folgen,
                                            [this](const QString& code) { Q_EMIT LanguageChosen(code); }},
                                           store_, *this);
     helpMenu_ = new HelpMenu(*Info1, *this);
@@ -196,6 +206,9 @@ void Tprog::sprache() {
     playbackMenu_->sprache(german);
     mp0->setTitle(QStringLiteral("Playlist"));
     playlistMenu_->sprache(german);
+    listUndo_->sprache(german);
+    listCare_->sprache(german);
+    playingRow_->sprache(german);
     listPopup_->sprache(german);
     quickSearch_->sprache(german);
     statusPopup_->sprache(german);

@@ -4,8 +4,9 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
 #include "text/text_encoding.h"
-#include "ui/main/player_panel.h"
 #include "ui/common/store_job_runner.h"
+#include "ui/main/answer_dialog.h"
+#include "ui/main/player_panel.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
 
@@ -31,25 +32,6 @@ const QByteArray Utf8Marker("\xEF\xBB\xBF");
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Answers the dialog of that name when it opens: a file name, or Cancel for an empty one.
-void AnswerDialog(Tprog& prog, const char* name, const QString& fileName) {
-    QTimer::singleShot(0, &prog, [&prog, name, fileName] {
-        auto* dialog = prog.findChild<QFileDialog*>(QString::fromLatin1(name));
-        ASSERT_TRUE(dialog && dialog->isVisible()) << name;
-        if (fileName.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(fileName);
-            QMetaObject::invokeMethod(dialog, "accept");
-            // A name the dialog refuses fails the test instead of waiting for a user.
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << name << " did not take " << fileName.toStdString();
-                dialog->reject();
-            }
-        }
-    });
 }
 
 QAction* Item(Tprog& prog, const char* name) {

@@ -48,6 +48,7 @@ TEST_F(QuickSearchTest, ThePopupMenusHoldTheirItemsInOrderWithTheirTextsAndKeys)
         status << u"akp%1"_s.arg(column + 5);
     }
     list << u"-"_s << u"p4"_s;
+    status << u"akp_laufend"_s;
     EXPECT_EQ(ItemNames(*Popup()), list);
     EXPECT_EQ(ItemNames(*StatusPopup()), status);
     EXPECT_EQ(Item("p_copyfile")->shortcut(), QKeySequence(u"Ctrl+C"_s));

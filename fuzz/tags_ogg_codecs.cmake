@@ -1,0 +1,1 @@
+tunebarrow_fuzz_target(tags_ogg_codecs ${CMAKE_CURRENT_SOURCE_DIR}/tags_ogg_codecs_fuzz.cpp tb_tags)

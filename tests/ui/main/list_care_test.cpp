@@ -1,0 +1,169 @@
+// Removing dead and repeated entries, taking changes back, and the row of
+// the song playing, through the window's items.
+#include "playback/playback_control.h"
+#include "playback/wav_file.h"
+#include "ui/main/answer_dialog.h"
+#include "ui/main/list_window.h"
+#include "ui/main/song_table_model.h"
+
+#include <QFont>
+#include <QMenu>
+
+#include <functional>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class ListCareTest : public ListWindow {
+protected:
+    void SetUp() override {
+        a_ = tree_.Write(u"a.wav"_s, ToneWav(30));
+        b_ = tree_.Write(u"b.wav"_s, ToneWav(30));
+        gone_ = tree_.Abs(u"gone.wav"_s);
+        AddRows({Song(u"Zed"_s, u"One"_s, {}, {}, a_), Song(u"Abba"_s, u"Two"_s, {}, {}, gone_), Song(u"Mia"_s, u"Three"_s, {}, {}, b_),
+                 Song(u"Abba"_s, u"Four"_s, {}, {}, a_), Song(u"Kim"_s, u"Five"_s, {}, {}, tree_.Abs(u"./b.wav"_s))});
+    }
+    void Search(const QString& word) {
+        program->Search().SearchWord = word;
+        program->Search().SuchenClick();
+    }
+    QStringList Titles() const { return Shown(title); }
+    // What the user sees: the rows, search mode and the count in the status line.
+    struct Seen {
+        QStringList titles;
+        bool searchMode;
+        QString status;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Now() { return {Titles(), Store().SearchMode, status->text()}; }
+    void ShowMenu() { Q_EMIT prog->findChild<QMenu*>(u"mp0"_s)->aboutToShow(); }
+
+    TempTree tree_;
+    QString a_, b_, gone_;
+};
+
+TEST_F(ListCareTest, DeadAndRepeatedEntriesGoAndTheStatusLineSaysHowMany) {
+    // In search mode only the found rows go, as a deletion there does.
+    Search(u"abba"_s);
+    ASSERT_EQ(Titles(), (QStringList{u"Two"_s, u"Four"_s}));
+    Item("mp_tote")->trigger();
+    WaitForJobs();
+    EXPECT_EQ(Titles(), QStringList{u"Four"_s});
+    EXPECT_EQ(Store().SongList.size(), 5u);
+
+    Store().ShowAll();
+    Item("mp_tote")->trigger();
+    WaitForJobs();
+    EXPECT_EQ(Titles(), (QStringList{u"One"_s, u"Three"_s, u"Four"_s, u"Five"_s}));
+    EXPECT_EQ(status->text(), u"1 Entries Removed"_s);
+    Item("mp_doppelte")->trigger();
+    WaitForJobs();
+    EXPECT_EQ(Titles(), (QStringList{u"One"_s, u"Three"_s}));
+    EXPECT_EQ(status->text(), u"2 Entries Removed"_s);
+}
+
+TEST_F(ListCareTest, EscapeStopsTheCheckOfFilesAndLeavesTheListAsItWas) {
+    const Seen before = Now();
+    Item("mp_tote")->trigger();
+    ASSERT_TRUE(prog->StoreJobs().Busy());
+    EXPECT_TRUE(Item("jobcancel")->isEnabled());
+    QTest::keyClick(lv, Qt::Key_Escape);
+    WaitForJobs();
+    EXPECT_EQ(Now(), before);
+    EXPECT_FALSE(Item("mp_undo")->isEnabled());
+    EXPECT_FALSE(Item("jobcancel")->isEnabled());
+}
+
+TEST_F(ListCareTest, UndoGivesBackTheRowsTheirOrderAndTheSearchModeOfEachChange) {
+    const QString other = tree_.Write(u"other.qbl"_s, "\xEF\xBB\xBFNew|Song|1:00|||||/x.mp3\r\n");
+    const struct {
+        const char* what;
+        bool inSearch;
+        std::function<void()> change;
+    } changes[] = {
+        {"Del", false, [&] { lv->selectRow(1); Item("mp8")->trigger(); }},
+        {"Del of found rows", true, [&] { lv->selectRow(0); Item("mp8")->trigger(); }},
+        {"Playlist Löschen", false, [&] { Item("mp7")->trigger(); }},
+        {"Playlist Löschen in search mode", true, [&] { Item("mp7")->trigger(); }},
+        {"header sort", false, [&] { ClickHeader(1); }},
+        {"header sort of found rows", true, [&] { ClickHeader(2); }},
+        {"Playlist Laden", false, [&] { AnswerDialog(*prog, "LoadList", other); Item("mp1")->trigger(); WaitForJobs(); }},
+        {"Playlist Laden, cancelled", false, [&] { AnswerDialog(*prog, "LoadList", QString()); Item("mp1")->trigger(); WaitForJobs(); }},
+        {"dead entries", true, [&] { Item("mp_tote")->trigger(); WaitForJobs(); }},
+        {"repeated entries", false, [&] { Item("mp_doppelte")->trigger(); WaitForJobs(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        if (c.inSearch) {
+            Search(u"abba"_s);
+        } else {
+            Store().ShowAll();
+        }
+        const Seen before = Now();
+        c.change();
+        EXPECT_NE(Now(), before);
+        ASSERT_TRUE(Item("mp_undo")->isEnabled());
+        Item("mp_undo")->trigger();
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(Store().SongList.size(), 5u);
+        // One change is kept; taken back, there is nothing more.
+        EXPECT_FALSE(Item("mp_undo")->isEnabled());
+        Item("mp_undo")->trigger();
+        EXPECT_EQ(Now(), before);
+    }
+}
+
+TEST_F(ListCareTest, NothingToUndoAfterAnotherChangeOfTheList) {
+    EXPECT_FALSE(Item("mp_undo")->isEnabled());
+    lv->selectRow(0);
+    Item("mp8")->trigger();
+    ASSERT_TRUE(Item("mp_undo")->isEnabled());
+    // Files added since: taking the deletion back would lose them.
+    Store().AppendSong(Song(u"New"_s, u"Six"_s));
+    Store().RefreshList();
+    ShowMenu();
+    EXPECT_FALSE(Item("mp_undo")->isEnabled());
+    const QStringList now = Titles();
+    Item("mp_undo")->trigger();
+    EXPECT_EQ(Titles(), now);
+}
+
+TEST_F(ListCareTest, TheRowOfThePlayingSongIsMarkedAndFound) {
+    for (int row = 0; row < 400; ++row) Store().AppendSong(Song(u"Filler"_s, QString::number(row), {}, {}, b_));
+    Store().RefreshList();
+    auto& model = *static_cast<SongTableModel*>(lv->model());
+    const auto bold = [&](int row) { return model.index(row, 1).data(Qt::FontRole).value<QFont>().bold(); };
+
+    // Nothing plays: nothing to go to.
+    Item("akp_laufend")->trigger();
+    EXPECT_EQ(lv->FirstSelectedRow(), -1);
+
+    lv->selectRow(3);
+    program->Playback().lvDblClick(3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bold(3); }, 5000));
+    EXPECT_TRUE(bold(0)) << "the same file in another row";
+    EXPECT_FALSE(bold(2));
+
+    lv->scrollToBottom();
+    lv->selectRow(200);
+    Item("akp_laufend")->trigger();
+    EXPECT_EQ(lv->FirstSelectedRow(), 3);
+    EXPECT_TRUE(lv->viewport()->rect().intersects(lv->visualRect(model.index(3, 1))));
+
+    // In search mode the found row that holds it.
+    Search(u"abba"_s);
+    Item("akp_laufend")->trigger();
+    EXPECT_EQ(lv->FirstSelectedRow(), 1);
+
+    // Following playback, the next song's row is selected when it starts.
+    Store().ShowAll();
+    Item("mp_folgen")->setChecked(true);
+    lv->selectRow(0);
+    program->Playback().lvDblClick(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lv->FirstSelectedRow() == 2; }, 5000));
+    EXPECT_TRUE(bold(2));
+    EXPECT_FALSE(bold(3));
+}
+
+}  // namespace
