@@ -9,6 +9,6 @@ class OutputSettings;
 bool IsPictureFileName(const QString& fileName);
 
 // Saves the picture of the text (see TextPicture) by the name's extension: a
-// Windows bitmap, a JPEG of quality 85 or a GIF. The picture helper installed
-// beside the running program draws it.
+// Windows bitmap, a JPEG of quality 85 or a GIF, drawn by the picture helper
+// of the running program's installation.
 bool WritePicture(const QString& fileName, const QString& text, const OutputSettings& settings, QString* error);
