@@ -6,6 +6,7 @@
 #include "text/path_names.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 namespace {
@@ -21,7 +22,9 @@ QString PictureFormatOf(const QString& fileName) {
 
 // Found through the running program's own file, never the search path or the
 // working folder; the relative path is the one between the installed folders.
-QString PictureHelperPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/" TUNEBARROW_PICTURE_HELPER); }
+QString PictureHelperPath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TUNEBARROW_PICTURE_HELPER));
+}
 
 bool DrawPicture(const PictureRequest& request, const QString& text, QByteArray* bytes, QString* reason) {
     QProcess helper;

@@ -1,5 +1,6 @@
 #include "support/temp_tree.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QProcess>
 
@@ -52,6 +53,36 @@ TEST(CliLibraries, NoCommandLoadsTheGuiLibraryAPictureIsStillDrawn) {
         EXPECT_EQ(picture.format(), format) << name;
         EXPECT_FALSE(picture.read().isNull()) << name;
     }
+}
+
+// A program away from its installation finds no helper: the picture is
+// reported as not made and the old file stays. A helper on the search path or
+// in the working folder is never run in its place.
+TEST(CliLibraries, WithoutItsPictureHelperAPictureFailsAndTheOldFileStays) {
+    TempTree tree;
+    const QString program = tree.MakeDir(QStringLiteral("app/bin")) + QStringLiteral("/tunebarrow-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TB_BIN_DIR "/tunebarrow-cli"), program));
+    tree.Write(QStringLiteral("work/here/in.txt"), "a line\r\n");
+    const QString picture = tree.Write(QStringLiteral("work/here/out.bmp"), "old");
+    // Where a lookup through the search path or the working folder would look.
+    for (const QString& place : {QStringLiteral("path/tunebarrow-picture"), QStringLiteral("work/here/tunebarrow-picture"),
+                                 QStringLiteral("work/libexec/tunebarrow/tunebarrow-picture")}) {
+        QFile::setPermissions(tree.Write(place, "#!/bin/sh\necho impostor\n"), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), tree.Abs(QStringLiteral("path")) + u':' + environment.value(QStringLiteral("PATH")));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(tree.Abs(QStringLiteral("work/here")));
+    process.start(program, {QStringLiteral("convert"), QStringLiteral("in.txt"), QStringLiteral("out.bmp")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file \"%1\". The picture helper ").arg(picture))) << error.toStdString();
+    EXPECT_TRUE(error.contains(u"cannot be started")) << error.toStdString();
+    QFile old(picture);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
 }
 
 }  // namespace
