@@ -59,6 +59,11 @@ CliParser::CliParser(const QString& command, const QString& positionalSyntax, co
         parser_.addOption({QStringLiteral("dropped"),
                            QStringLiteral("Read playlists as dropped ones: lines end at CR LF, CR or LF.")});
     }
+    if (generalOptions & ClassicFormats) {
+        parser_.addOption({QStringLiteral("classic-formats"),
+                           QStringLiteral("The four classic formats only: a scan takes .mp3, .wav, .ogg and .wma, tags "
+                                          "are read from MP3, Ogg Vorbis and WMA files, every other file gives its name.")});
+    }
     if (generalOptions & Output) {
         parser_.addOption({QStringLiteral("o"), QStringLiteral("Write the result to OUT."), QStringLiteral("OUT")});
     }
@@ -106,6 +111,12 @@ void CliParser::ApplyGeneral(SongStore& store) const {
     if ((generalOptions_ & ProgramDir) && parser_.isSet(QStringLiteral("program-dir"))) {
         store.SetProgramFolder(PathNames::MakeAbsolute(parser_.value(QStringLiteral("program-dir"))));
     }
+    if (generalOptions_ & ClassicFormats) store.Formats = Formats();
+}
+
+TagFormats CliParser::Formats() const {
+    return (generalOptions_ & ClassicFormats) && parser_.isSet(QStringLiteral("classic-formats")) ? TagFormats::Classic
+                                                                                                 : TagFormats::More;
 }
 
 bool CliParser::IsDropped() const {

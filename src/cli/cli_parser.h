@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/output_settings.h"
+#include "tags/more_formats.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -14,7 +15,7 @@ class SongStore;
 // and the general options a command accepts.
 class CliParser {
 public:
-    enum GeneralOption { ProgramDir = 1, Lang = 2, Encoding = 4, Dropped = 8, Output = 16 };
+    enum GeneralOption { ProgramDir = 1, Lang = 2, Encoding = 4, Dropped = 8, Output = 16, ClassicFormats = 32 };
 
     CliParser(const QString& command, const QString& positionalSyntax, const QString& description,
               int generalOptions);
@@ -23,7 +24,7 @@ public:
     // Parses `arguments` (without the program and command names). Returns the
     // exit code when the command must stop here (help shown, usage error).
     std::optional<int> Parse(const QStringList& arguments, int minPositional, int maxPositional = -1);
-    // Applies --lang and --program-dir; call after Parse.
+    // Applies --lang, --program-dir and --classic-formats; call after Parse.
     void ApplyGeneral(SongStore& store) const;
     int UsageError(const QString& message) const;
     QStringList Positional() const { return parser_.positionalArguments(); }
@@ -33,6 +34,8 @@ public:
     const OutputSettings& WriteSettings() const { return writeSettings_; }
     // --dropped: read playlist arguments with the rules of a dropped playlist.
     bool IsDropped() const;
+    // The readers tags are read with: More unless --classic-formats is given.
+    TagFormats Formats() const;
     // -o OUT made absolute; empty when not given.
     QString OutputPath() const;
 

@@ -23,11 +23,13 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
         QString error;
-        const auto entries = ReadForeignPlaylist(file, &error);
+        int remoteSkipped = 0;
+        const auto entries = ReadForeignPlaylist(file, &error, &remoteSkipped);
         if (!entries) {
             Console::Err(error);
             return 1;
         }
+        if (remoteSkipped > 0) Console::Err(RemoteEntriesSkippedText(file, remoteSkipped));
         AddForeignPlaylistEntries(store, *entries);
     }
     return WritePlaylistOutput(cli, store.SongList);

@@ -7,9 +7,9 @@
 #include "text/path_names.h"
 
 int RunInfo(const QStringList& arguments) {
-    CliParser cli(QStringLiteral("info"), QStringLiteral("[--raw] FILE..."),
+    CliParser cli(QStringLiteral("info"), QStringLiteral("[--raw] [--classic-formats] FILE..."),
                   QStringLiteral("Prints, for each FILE, the song row that adding it appends, as JSON Lines."),
-                  CliParser::ProgramDir);
+                  CliParser::ProgramDir | CliParser::ClassicFormats);
     const QCommandLineOption raw(QStringLiteral("raw"), QStringLiteral("Print the seven values the reader delivers."));
     cli.Options().addOption(raw);
     if (const auto exitCode = cli.Parse(arguments, 1)) return *exitCode;
@@ -23,7 +23,7 @@ int RunInfo(const QStringList& arguments) {
         JsonLine line;
         if (rawValues) {
             TAudioInfo info;
-            info.ReadInfo(files[i]);
+            info.ReadInfo(files[i], store.Formats);
             line.Add("Artist", info.Artist).Add("Title", info.Title).Add("Album", info.Album)
                 .Add("Year", info.Year).Add("Genre", info.Genre).Add("Track", info.Track)
                 .Add("Seconds", info.Seconds);

@@ -2,6 +2,7 @@
 #include "cli/cli_parser.h"
 #include "cli/cli_playlist_io.h"
 #include "cli/console.h"
+#include "library/audio_file_types.h"
 #include "library/song_store.h"
 #include "text/file_status.h"
 #include "text/path_names.h"
@@ -11,17 +12,16 @@
 
 namespace {
 
-// --types: a comma-separated subset of mp3,wav,ogg,wma; the empty list ticks none.
-std::optional<TAddFolderSettings> TypesOf(const QString& list) {
+// --types: a comma-separated subset of the types `formats` scans for; the
+// empty list ticks none.
+std::optional<TAddFolderSettings> TypesOf(const QString& list, TagFormats formats) {
     TAddFolderSettings settings;
-    settings.mp3 = settings.wav = settings.ogg = settings.wma = false;
+    settings.types.clear();
     if (list.isEmpty()) return settings;
+    const QStringList known = AudioFileTypeNames(formats);
     for (const QString& type : list.split(u',')) {
-        if (type == u"mp3") settings.mp3 = true;
-        else if (type == u"wav") settings.wav = true;
-        else if (type == u"ogg") settings.ogg = true;
-        else if (type == u"wma") settings.wma = true;
-        else return std::nullopt;
+        if (!known.contains(type)) return std::nullopt;
+        settings.types << type;
     }
     return settings;
 }
@@ -31,16 +31,17 @@ std::optional<TAddFolderSettings> TypesOf(const QString& list) {
 int RunScan(const QStringList& arguments) {
     CliParser cli(QStringLiteral("scan"),
                   QStringLiteral("[--relative] [--no-recursive] [--types LIST] [--only-new] [--append PLAYLIST] "
-                                 "[-o OUT] FOLDER..."),
+                                 "[--classic-formats] [-o OUT] FOLDER..."),
                   QStringLiteral("The add-folder run for each FOLDER in order, into one playlist; the counters go to "
                                  "stderr."),
-                  CliParser::ProgramDir | CliParser::Encoding | CliParser::Output);
+                  CliParser::ProgramDir | CliParser::Encoding | CliParser::Output | CliParser::ClassicFormats);
     QCommandLineParser& options = cli.Options();
     const QCommandLineOption relative(QStringLiteral("relative"),
                                       QStringLiteral("Store paths relative to the program folder where possible."));
     const QCommandLineOption noRecursive(QStringLiteral("no-recursive"), QStringLiteral("Only the folder itself."));
     const QCommandLineOption types(QStringLiteral("types"),
-                                   QStringLiteral("File types, comma-separated: mp3,wav,ogg,wma (default all)."),
+                                   QStringLiteral("File types, comma-separated: mp3,wav,ogg,wma and, without "
+                                                  "--classic-formats, flac,opus,oga,m4a,aiff (default all)."),
                                    QStringLiteral("LIST"));
     const QCommandLineOption onlyNew(QStringLiteral("only-new"), QStringLiteral("Add only files not yet in the playlist."));
     const QCommandLineOption append(QStringLiteral("append"), QStringLiteral("Start with the rows of PLAYLIST."),
@@ -48,9 +49,12 @@ int RunScan(const QStringList& arguments) {
     for (const QCommandLineOption& option : {relative, noRecursive, types, onlyNew, append}) options.addOption(option);
     if (const auto exitCode = cli.Parse(arguments, 1)) return *exitCode;
 
+    const TagFormats formats = cli.Formats();
     std::optional<TAddFolderSettings> settings =
-        options.isSet(types) ? TypesOf(options.value(types)) : TAddFolderSettings{};
-    if (!settings) return cli.UsageError(QStringLiteral("--types takes a list out of mp3,wav,ogg,wma"));
+        options.isSet(types) ? TypesOf(options.value(types), formats) : TAddFolderSettings{};
+    if (!settings) {
+        return cli.UsageError(QStringLiteral("--types takes a list out of %1").arg(AudioFileTypeNames(formats).join(u',')));
+    }
     settings->subfolders = !options.isSet(noRecursive);
     settings->onlyNew = options.isSet(onlyNew);
 

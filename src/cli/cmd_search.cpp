@@ -15,6 +15,7 @@ struct StatusLine : SongStoreView {
     void SetRowCount(int) override {}
     void SetStatusText(const QString& status) override { text = status; }
     void SetBusy(bool) override {}
+    void AppendLogLine(const QString&) override {}
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ struct AddResult {
     std::shared_ptr<SongStore> rows;
     bool wholeList = false;
     QStringList errors;
+    std::vector<std::pair<QString, int>> remoteSkipped;  // each playlist that left web addresses out, and how many
 };
 
 bool IsPlaylistStep(const Step& step) { return step.kind == StepKind::Playlist || step.kind == StepKind::ForeignPlaylist; }
@@ -36,12 +37,12 @@ Step FileStep(const QString& path) {
 
 // The files and playlists the dropped paths stand for, a folder as its
 // audio files, in order; the scan ends when `goOn` says no.
-std::vector<Step> DroppedSteps(const QStringList& paths, const std::function<bool()>& goOn) {
+std::vector<Step> DroppedSteps(const QStringList& paths, TagFormats formats, const std::function<bool()>& goOn) {
     std::vector<Step> steps;
     for (const QString& path : paths) {
         if (!goOn()) break;
         if (FileStatus::IsFolder(path) || !FileStatus::Exists(path)) {
-            for (const QString& file : FolderAudioFiles(path, goOn)) steps.push_back({StepKind::FolderFile, file});
+            for (const QString& file : FolderAudioFiles(path, formats, goOn)) steps.push_back({StepKind::FolderFile, file});
         } else if (PathNames::ExtensionOf(path).toLower() == u".qbl") {
             steps.push_back({StepKind::Playlist, path});
         } else {
@@ -61,7 +62,7 @@ std::vector<Step> FileSteps(const QStringList& paths) {
 // Each step in turn into `rows`, until a cancel; one step is one unit of
 // progress, but a lone playlist counts its bytes instead and stops mid-way
 // on a cancel.
-void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, JobProgress& progress, QStringList& errors) {
+void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, JobProgress& progress, AddResult& result) {
     const bool lonePlaylist = steps.size() == 1 && IsPlaylistStep(steps.front());
     if (!lonePlaylist) progress.SetTotal(static_cast<int64_t>(steps.size()));
     for (const Step& step : steps) {
@@ -73,13 +74,15 @@ void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, Job
             break;
         case StepKind::Playlist: {
             QString error;
-            if (!ReadDroppedPlaylist(rows, step.path, &error, lonePlaylist ? &progress : nullptr)) errors << error;
+            if (!ReadDroppedPlaylist(rows, step.path, &error, lonePlaylist ? &progress : nullptr)) result.errors << error;
             break;
         }
         case StepKind::ForeignPlaylist: {
             QString error;
-            const auto entries = ReadForeignPlaylist(step.path, &error);
-            if (!entries) errors << error;
+            int remoteSkipped = 0;
+            const auto entries = ReadForeignPlaylist(step.path, &error, &remoteSkipped);
+            if (!entries) result.errors << error;
+            if (remoteSkipped > 0) result.remoteSkipped.emplace_back(step.path, remoteSkipped);
             if (entries) AddForeignPlaylistEntries(rows, *entries, lonePlaylist ? &progress : nullptr);
             break;
         }
@@ -96,17 +99,19 @@ std::unique_ptr<StoreJob> AddPathsJob(SongStore& store, const QStringList& paths
     auto whole = std::make_shared<SongStore>();
     for (SongStore* rows : {added.get(), whole.get()}) rows->SetProgramFolder(store.ProgramFolder());
     const bool relativ = store.FolderOptions.relativ;
+    const TagFormats formats = store.Formats;
+    for (SongStore* rows : {added.get(), whole.get()}) rows->Formats = formats;
     return StoreJob::Make(
         JobOnClose::Cancel,
-        [&store, added, whole, paths, kind, relativ](JobProgress& progress) {
+        [&store, added, whole, paths, kind, relativ, formats](JobProgress& progress) {
             AddResult result;
             const std::vector<Step> steps =
-                kind == AddedPaths::Files ? FileSteps(paths) : DroppedSteps(paths, [&progress] { return !progress.CancelRequested(); });
+                kind == AddedPaths::Files ? FileSteps(paths) : DroppedSteps(paths, formats, [&progress] { return !progress.CancelRequested(); });
             // A playlist may bring a million rows: everything goes into a
             // copy of SongList, swapped in at once.
             result.wholeList = std::any_of(steps.begin(), steps.end(), IsPlaylistStep);
             if (result.wholeList) whole->CopySongListFrom(store);
-            AddSteps(result.wholeList ? *whole : *added, steps, relativ, progress, result.errors);
+            AddSteps(result.wholeList ? *whole : *added, steps, relativ, progress, result);
             // Files take a tag read each, so few enough come to be appended
             // on the GUI thread; unless SongList had to grow there, a move
             // of every row: then the grown list is made here.
@@ -127,6 +132,7 @@ std::unique_ptr<StoreJob> AddPathsJob(SongStore& store, const QStringList& paths
                 for (TWideSong& song : result.rows->SongList) store.AppendSong(std::move(song));
             }
             store.FileSources << result.rows->FileSources;
+            for (const auto& [playlist, count] : result.remoteSkipped) store.AppendLogLine(RemoteEntriesSkippedText(playlist, count));
             if (done) done(result.errors);
         });
 }

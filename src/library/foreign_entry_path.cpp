@@ -24,6 +24,23 @@ QString UriPath(QByteArrayView entry) {
 
 }  // namespace
 
+bool IsRemoteEntry(QByteArrayView entry) {
+    const QByteArrayView trimmed = entry.trimmed();
+    const qsizetype colon = trimmed.indexOf(':');
+    // "C:\x" is a drive, "http://x" a scheme: a scheme has more than one letter.
+    if (colon <= 1 || trimmed.first(colon).compare("file", Qt::CaseInsensitive) == 0) return false;
+    for (const char c : trimmed.first(colon)) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.')) return false;
+    }
+    return trimmed.sliced(colon + 1).startsWith("//");
+}
+
+QString ForeignDisplayText(QByteArrayView bytes, bool codePage) {
+    QString text = ForeignEntryText(bytes.trimmed(), codePage);
+    if (text.endsWith(u" -")) text += u' ';
+    return text;
+}
+
 QString ForeignEntryText(QByteArrayView bytes, bool codePage) {
     return codePage && !bytes.isValidUtf8() ? CodePage::ToUnicode(bytes.data(), bytes.size()) : QString::fromUtf8(bytes);
 }
@@ -38,16 +55,8 @@ QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bo
     const QByteArrayView trimmed = entry.trimmed();
     if (trimmed.isEmpty()) return {};
     const qsizetype colon = trimmed.indexOf(':');
-    // "C:\x" is a drive, "http://x" a scheme: a scheme has more than one letter.
-    if (colon > 1) {
-        if (trimmed.first(colon).compare("file", Qt::CaseInsensitive) == 0) return UriPath(trimmed);
-        const QByteArrayView scheme = trimmed.first(colon);
-        bool isScheme = true;
-        for (const char c : scheme) {
-            isScheme = isScheme && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.');
-        }
-        if (isScheme && trimmed.sliced(colon + 1).startsWith("//")) return {};
-    }
+    if (colon > 1 && trimmed.first(colon).compare("file", Qt::CaseInsensitive) == 0) return UriPath(trimmed);
+    if (IsRemoteEntry(trimmed)) return {};
     QString path = FileNameBytes::Decode(trimmed);
     if (codePage && !trimmed.isValidUtf8()) {
         const QString asText = CodePage::ToUnicode(trimmed.data(), trimmed.size());

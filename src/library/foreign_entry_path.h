@@ -13,6 +13,14 @@
 // (another URI scheme).
 QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bool codePage);
 
+// Whether an entry is a URI of another scheme than file: (a stream, a web
+// address), which names no local file.
+bool IsRemoteEntry(QByteArrayView entry);
+
+// The "Artist - Title" text of an M3U or PLS entry. A row with an artist and
+// no title is written "Artist - ", whose blank the line's trimming took.
+QString ForeignDisplayText(QByteArrayView bytes, bool codePage);
+
 // Text of a playlist field: UTF-8, or with `codePage` Windows-1252 where it
 // is not valid UTF-8 (a field of one encoding each, whatever the others hold).
 QString ForeignEntryText(QByteArrayView bytes, bool codePage);

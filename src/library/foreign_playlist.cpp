@@ -7,6 +7,7 @@
 #include "library/xspf_reader.h"
 #include "tags/audio_info.h"
 #include "text/file_status.h"
+#include "text/language.h"
 #include "text/regular_file.h"
 
 #include <QFileInfo>
@@ -25,14 +26,19 @@ bool IsForeignPlaylist(const QString& fileName) {
     return suffix == u"m3u" || suffix == u"m3u8" || suffix == u"pls" || suffix == u"xspf";
 }
 
-std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileName, QString* error) {
+std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileName, QString* error, int* remoteSkipped) {
     const std::optional<QByteArray> bytes = ReadRegularFile(fileName, HeldPerFileByte, error);
     if (!bytes) return std::nullopt;
     const QString folder = QFileInfo(fileName).absolutePath();
     const QString suffix = Suffix(fileName);
-    if (suffix == u"xspf") return ParseXspf(*bytes, folder, fileName, error);
-    if (suffix == u"pls") return ParsePls(*bytes, folder);
-    return ParseM3u(*bytes, folder, suffix == u"m3u8");
+    if (suffix == u"xspf") return ParseXspf(*bytes, folder, fileName, error, remoteSkipped);
+    if (suffix == u"pls") return ParsePls(*bytes, folder, remoteSkipped);
+    return ParseM3u(*bytes, folder, suffix == u"m3u8", remoteSkipped);
+}
+
+QString RemoteEntriesSkippedText(const QString& fileName, int count) {
+    return Language::IsGerman() ? QStringLiteral("%1: %2 Einträge übersprungen, die Webadressen statt Dateien sind").arg(fileName).arg(count)
+                                : QStringLiteral("%1: %2 entries skipped that are web addresses, not files").arg(fileName).arg(count);
 }
 
 void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries, JobProgress* progress) {

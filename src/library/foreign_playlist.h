@@ -14,8 +14,13 @@ class SongStore;
 bool IsForeignPlaylist(const QString& fileName);
 
 // The entries of such a playlist, read whole from a regular file; nullopt
-// with `error` naming the file and the reason.
-std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileName, QString* error);
+// with `error` naming the file and the reason. Streams and web addresses
+// are no files to play: they are left out, and `remoteSkipped` counts them.
+std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileName, QString* error, int* remoteSkipped = nullptr);
+
+// What the user is told of the `count` web addresses left out of
+// `fileName`, in the current language.
+QString RemoteEntriesSkippedText(const QString& fileName, int count);
 
 // Appends a row for each entry: an existing file through AddFile, so its
 // tags are read; a missing one from the playlist's own title, artist and

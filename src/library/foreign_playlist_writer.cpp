@@ -4,10 +4,13 @@
 #include "output/save_file.h"
 #include "text/file_name_bytes.h"
 #include "text/file_uri.h"
+#include "text/language.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,18 +25,35 @@ QString DisplayTitle(const TWideSong& song) {
 int64_t SecondsOf(const TWideSong& song) { return SecondsOfLengthText(song.View(length)).value_or(-1); }
 
 // A line may hold no line break: the readers would take the rest as an entry.
-QByteArray OneLine(const QString& text) {
+QString OneLine(const QString& text) {
     QString line = text;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
-    return line.toUtf8();
+    return line;
 }
 
-QByteArray M3u8(const TWideSongArray& rows, const QString& programFolder) {
+bool IsLatin1(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// Extended M3U; in UTF-8, or with `latin1` (a .m3u) in Latin-1 where a
+// text fits it. A text that does not is written in UTF-8 rather than
+// changed, and its row's path goes to `outsideLatin1`.
+QByteArray M3u(const TWideSongArray& rows, const QString& programFolder, bool latin1, QStringList* outsideLatin1) {
     QByteArray bytes = "#EXTM3U\n";
     for (const TWideSong& song : rows) {
-        bytes += "#EXTINF:" + QByteArray::number(SecondsOf(song)) + ',' + OneLine(DisplayTitle(song)) + '\n';
+        const QString display = OneLine(DisplayTitle(song));
+        const QString file = AbsolutePath(song[path], programFolder);
         // The name's own bytes, so a name that is not UTF-8 still names its file.
-        bytes += FileNameBytes::Encode(AbsolutePath(song[path], programFolder)) + '\n';
+        QByteArray name = FileNameBytes::Encode(file);
+        bool fits = true;
+        if (latin1 && name.isValidUtf8()) {
+            fits = IsLatin1(file);
+            if (fits) name = file.toLatin1();
+        }
+        fits = fits && (!latin1 || IsLatin1(display));
+        bytes += "#EXTINF:" + QByteArray::number(SecondsOf(song)) + ',' + (latin1 && fits ? display.toLatin1() : display.toUtf8()) + '\n';
+        bytes += name + '\n';
+        if (!fits && outsideLatin1) *outsideLatin1 << file;
     }
     return bytes;
 }
@@ -44,7 +64,7 @@ QByteArray Pls(const TWideSongArray& rows, const QString& programFolder) {
     for (const TWideSong& song : rows) {
         const QByteArray n = QByteArray::number(++number);
         bytes += "File" + n + '=' + FileNameBytes::Encode(AbsolutePath(song[path], programFolder)) + '\n';
-        bytes += "Title" + n + '=' + OneLine(DisplayTitle(song)) + '\n';
+        bytes += "Title" + n + '=' + OneLine(DisplayTitle(song)).toUtf8() + '\n';
         bytes += "Length" + n + '=' + QByteArray::number(SecondsOf(song)) + '\n';
     }
     bytes += "NumberOfEntries=" + QByteArray::number(number) + "\nVersion=2\n";
@@ -84,22 +104,33 @@ QByteArray Xspf(const TWideSongArray& rows, const QString& programFolder) {
 
 std::optional<ForeignPlaylistFormat> ForeignPlaylistFormatOf(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"m3u8" || suffix == u"m3u") return ForeignPlaylistFormat::M3u8;
+    if (suffix == u"m3u8") return ForeignPlaylistFormat::M3u8;
+    if (suffix == u"m3u") return ForeignPlaylistFormat::M3u;
     if (suffix == u"pls") return ForeignPlaylistFormat::Pls;
     if (suffix == u"xspf") return ForeignPlaylistFormat::Xspf;
     return std::nullopt;
 }
 
-QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& programFolder, ForeignPlaylistFormat format) {
+QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& programFolder, ForeignPlaylistFormat format,
+                                QStringList* outsideLatin1) {
     switch (format) {
         case ForeignPlaylistFormat::Pls: return Pls(rows, programFolder);
         case ForeignPlaylistFormat::Xspf: return Xspf(rows, programFolder);
+        case ForeignPlaylistFormat::M3u: return M3u(rows, programFolder, true, outsideLatin1);
         case ForeignPlaylistFormat::M3u8: break;
     }
-    return M3u8(rows, programFolder);
+    return M3u(rows, programFolder, false, nullptr);
 }
 
 bool WriteForeignPlaylist(const QString& fileName, const TWideSongArray& rows, const QString& programFolder,
-                          ForeignPlaylistFormat format, QString* error) {
-    return SaveFileAtomically(fileName, ForeignPlaylistBytes(rows, programFolder, format), error);
+                          ForeignPlaylistFormat format, QString* error, QString* note) {
+    QStringList outsideLatin1;
+    if (!SaveFileAtomically(fileName, ForeignPlaylistBytes(rows, programFolder, format, &outsideLatin1), error)) return false;
+    if (note && !outsideLatin1.isEmpty()) {
+        *note = Language::IsGerman()
+                    ? QStringLiteral("%1: %2 Einträge haben Zeichen außerhalb von Latin-1 und stehen in UTF-8 darin, zuerst %3")
+                    : QStringLiteral("%1: %2 entries have characters outside Latin-1 and are written in UTF-8, the first %3");
+        *note = note->arg(fileName).arg(outsideLatin1.size()).arg(outsideLatin1.front());
+    }
+    return true;
 }

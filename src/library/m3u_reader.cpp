@@ -14,12 +14,12 @@ void ReadExtInf(QByteArrayView info, bool codePage, ForeignPlaylistEntry& entry)
     bool ok = false;
     const int seconds = lengthPart.first(digits).toInt(&ok);
     entry.seconds = ok && seconds >= 0 ? seconds : -1;
-    if (comma >= 0) entry.title = ForeignEntryText(info.sliced(comma + 1).trimmed(), codePage);
+    if (comma >= 0) entry.title = ForeignDisplayText(info.sliced(comma + 1), codePage);
 }
 
 }  // namespace
 
-ForeignPlaylistEntries ParseM3u(QByteArrayView bytes, const QString& playlistFolder, bool utf8) {
+ForeignPlaylistEntries ParseM3u(QByteArrayView bytes, const QString& playlistFolder, bool utf8, int* remoteSkipped) {
     bool codePage = !utf8;
     bytes = SkipByteOrderMark(bytes, codePage);
     ForeignPlaylistEntries entries;
@@ -32,6 +32,7 @@ ForeignPlaylistEntries ParseM3u(QByteArrayView bytes, const QString& playlistFol
         }
         pending.path = ForeignEntryPath(line, playlistFolder, codePage);
         if (!pending.path.isEmpty()) entries.push_back(std::move(pending));
+        else if (remoteSkipped && IsRemoteEntry(line)) ++*remoteSkipped;
         pending = {};
     }
     return entries;

@@ -3,6 +3,7 @@
 #include "library/foreign_entry_path.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -16,10 +17,11 @@ long long NumberAfter(QByteArrayView key, QByteArrayView prefix) {
 
 }  // namespace
 
-ForeignPlaylistEntries ParsePls(QByteArrayView bytes, const QString& playlistFolder) {
+ForeignPlaylistEntries ParsePls(QByteArrayView bytes, const QString& playlistFolder, int* remoteSkipped) {
     bool codePage = true;
     bytes = SkipByteOrderMark(bytes, codePage);
     std::map<long long, ForeignPlaylistEntry> byNumber;
+    std::set<long long> remote;  // the numbers whose file is a web address
     bool inPlaylist = false;
     for (const QByteArrayView line : TrimmedLines(bytes)) {
         if (line.startsWith('[')) {
@@ -32,8 +34,9 @@ ForeignPlaylistEntries ParsePls(QByteArrayView bytes, const QString& playlistFol
         const QByteArrayView value = line.sliced(equals + 1).trimmed();
         if (const long long n = NumberAfter(key, "file"); n >= 0) {
             byNumber[n].path = ForeignEntryPath(value, playlistFolder, codePage);
+            if (IsRemoteEntry(value)) remote.insert(n);
         } else if (const long long n = NumberAfter(key, "title"); n >= 0) {
-            byNumber[n].title = ForeignEntryText(value, codePage);
+            byNumber[n].title = ForeignDisplayText(value, codePage);
         } else if (const long long n = NumberAfter(key, "length"); n >= 0) {
             bool ok = false;
             const int seconds = value.toInt(&ok);
@@ -43,6 +46,7 @@ ForeignPlaylistEntries ParsePls(QByteArrayView bytes, const QString& playlistFol
     ForeignPlaylistEntries entries;
     for (auto& [number, entry] : byNumber) {
         if (!entry.path.isEmpty()) entries.push_back(std::move(entry));
+        else if (remoteSkipped && remote.contains(number)) ++*remoteSkipped;
     }
     return entries;
 }

@@ -21,7 +21,7 @@ void SongStore::SetProgramFolder(const QString& folder) {
 
 void SongStore::AddFile(const QString& path, bool relative) {
     TAudioInfo info;
-    info.ReadInfo(path);
+    info.ReadInfo(path, Formats);
     AddFileFromInfo(info, path, relative);
 }
 
@@ -58,7 +58,7 @@ void SongStore::TruncateSongList(size_t rows) {
 
 void SongStore::AddFolder(const QString& folder) {
     SetBusy(true);
-    const QStringList files = FolderAudioFiles(folder);
+    const QStringList files = FolderAudioFiles(folder, Formats);
     for (const QString& file : files) {
         if (FolderOptions.cancelled) break;
         if (FileStatus::IsFile(file)) AddFile(file, FolderOptions.relativ);
@@ -204,6 +204,10 @@ void SongStore::ChangingSongList() {
 
 void SongStore::SetStatusText(const QString& text) {
     if (view_) view_->SetStatusText(text);
+}
+
+void SongStore::AppendLogLine(const QString& line) {
+    if (view_) view_->AppendLogLine(line);
 }
 
 void SongStore::SetBusy(bool busy) {

@@ -2,6 +2,7 @@
 
 #include "library/row_ranges.h"
 #include "library/song.h"
+#include "tags/more_formats.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,10 @@ public:
     // load order, duplicates kept.
     QStringList FileSources;
     AddFolderOptions FolderOptions;
+    // "Weitere Formate": which readers every tag read of the store, and of
+    // the window over it, uses, and whether folder scans take the further
+    // types. Classic is exactly the four formats of old.
+    TagFormats Formats = TagFormats::More;
     // Runs the search again with the current criteria; RefreshList calls it in
     // search mode. It may switch search mode off (empty search word).
     std::function<void()> SearchAgain;
@@ -50,8 +55,8 @@ public:
     TWideSongArray& ShownList() { return SearchMode ? FoundList : SongList; }
     const TWideSongArray& ShownList() const { return SearchMode ? FoundList : SongList; }
 
-    // Appends the row of one file's values; `relative` stores the path
-    // relative to the program folder where it lies below it.
+    // Appends the row of one file's values, read with Formats; `relative`
+    // stores the path relative to the program folder where it lies below it.
     void AddFile(const QString& path, bool relative);
     // The row AddFile appends for values a reader delivered.
     void AddFileFromInfo(const TAudioInfo& info, const QString& path, bool relative);
@@ -126,6 +131,7 @@ public:
     // Takes LoadedSuffix from the current language; other codes change nothing.
     void ApplyLanguage();
     void SetStatusText(const QString& text);
+    void AppendLogLine(const QString& line);
     // Disables the window while a folder tree is added, and enables it again.
     void SetBusy(bool busy);
 

@@ -13,4 +13,6 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     // The window is disabled while a folder tree is added.
     virtual void SetBusy(bool busy) = 0;
+    // A line for the error log: something added was left out.
+    virtual void AppendLogLine(const QString& line) = 0;
 };

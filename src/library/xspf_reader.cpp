@@ -15,9 +15,23 @@ bool IsXspfElement(const QXmlStreamReader& reader) {
     return ns.isEmpty() || ns == u"http://xspf.org/ns/0/";
 }
 
-void TakeField(ForeignPlaylistEntry& entry, QStringView name, const QString& text, const QString& playlistFolder) {
+// A <location> is a URI; a relative one (no scheme) is percent-encoded as
+// well, and its decoded bytes are the name's.
+QByteArray LocationBytes(const QString& text) {
+    const QByteArray bytes = text.trimmed().toUtf8();
+    const qsizetype colon = bytes.indexOf(':');
+    const qsizetype slash = bytes.indexOf('/');
+    const bool hasScheme = colon > 1 && (slash < 0 || colon < slash);
+    return hasScheme ? bytes : QByteArray::fromPercentEncoding(bytes);
+}
+
+void TakeField(ForeignPlaylistEntry& entry, QStringView name, const QString& text, const QString& playlistFolder, bool& remote) {
     if (name == u"location") {
-        if (entry.path.isEmpty()) entry.path = ForeignEntryPath(text.toUtf8(), playlistFolder, false);
+        if (entry.path.isEmpty()) {
+            const QByteArray location = LocationBytes(text);
+            entry.path = ForeignEntryPath(location, playlistFolder, false);
+            remote = entry.path.isEmpty() && IsRemoteEntry(location);
+        }
     } else if (name == u"title") {
         entry.title = text.trimmed();
     } else if (name == u"creator") {
@@ -35,15 +49,38 @@ void TakeField(ForeignPlaylistEntry& entry, QStringView name, const QString& tex
     }
 }
 
+// The text of the element just started, as readElementText with
+// SkipChildElements gives it, but its children count towards `depth`, so
+// elements nested deep inside a field are refused like any others.
+QString FieldText(QXmlStreamReader& reader, int depth) {
+    QString text;
+    int inner = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference) {
+            if (inner == 0) text += reader.text();
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (depth + ++inner > MaxDepth) {
+                reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
+                break;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (inner-- == 0) break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<ForeignPlaylistEntries> ParseXspf(const QByteArray& bytes, const QString& playlistFolder,
-                                                const QString& fileName, QString* error) {
+                                                const QString& fileName, QString* error, int* remoteSkipped) {
     QXmlStreamReader reader(bytes);
     ForeignPlaylistEntries entries;
     std::optional<ForeignPlaylistEntry> track;
     int depth = 0;
     int trackDepth = -1;
+    bool remoteTrack = false;  // the track's first location is a web address
     bool sawPlaylist = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -66,15 +103,18 @@ std::optional<ForeignPlaylistEntries> ParseXspf(const QByteArray& bytes, const Q
             } else if (reader.name() == u"track" && !track) {
                 track.emplace();
                 trackDepth = depth;
+                remoteTrack = false;
             } else if (track && depth == trackDepth + 1) {
                 const QString name = reader.name().toString();
-                const QString text = reader.readElementText(QXmlStreamReader::SkipChildElements);
+                const QString text = FieldText(reader, depth);
+                if (reader.hasError()) break;
                 --depth;
-                TakeField(*track, name, text, playlistFolder);
+                TakeField(*track, name, text, playlistFolder, remoteTrack);
             }
         } else if (token == QXmlStreamReader::EndElement) {
             if (track && depth == trackDepth) {
                 if (!track->path.isEmpty()) entries.push_back(std::move(*track));
+                else if (remoteSkipped && remoteTrack) ++*remoteSkipped;
                 track.reset();
             }
             --depth;

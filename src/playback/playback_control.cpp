@@ -266,7 +266,7 @@ void PlaybackControl::pop_title_nextClick(int selectedRow) {
 
 void PlaybackControl::UpdateSongDisplay() {
     if (!AudioPlayer) return;
-    const QString text = SongDisplayText(CurrentSongPath, DisplayMode);
+    const QString text = SongDisplayText(CurrentSongPath, DisplayMode, store_.Formats);
     if (DisplayInStatus) store_.SetStatusText(text);
     if (DisplayInTitle) view_->ShowWindowTitle(text + QStringLiteral(" - Kestrelworks Tunebarrow"));
 }

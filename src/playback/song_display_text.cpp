@@ -9,13 +9,13 @@ QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral(
 
 }  // namespace
 
-QString SongDisplayText(const QString& path, SongDisplayMode mode) {
+QString SongDisplayText(const QString& path, SongDisplayMode mode, TagFormats formats) {
     // The path needs no tags; paths have their long form here already.
     if (mode == SongDisplayMode::None) return {};
     if (mode == SongDisplayMode::PathAndFileName) return path;
 
     TAudioInfo info;
-    info.ReadInfo(path);
+    info.ReadInfo(path, formats);
     QString artist = info.Artist;
     QString title = info.Title;
     ApplyNameFallback(artist, title);

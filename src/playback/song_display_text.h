@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tags/more_formats.h"
+
 #include <QString>
 
 // The display modes of the menu "Songanzeige". None stands for a stored
@@ -14,5 +16,6 @@ enum class SongDisplayMode {
 };
 
 // The display text of the song file `path` in `mode`. The tags are read
-// anew, with the file-name fallback, and "??" stands for what stays empty.
-QString SongDisplayText(const QString& path, SongDisplayMode mode);
+// anew with `formats`, with the file-name fallback, and "??" stands for what
+// stays empty.
+QString SongDisplayText(const QString& path, SongDisplayMode mode, TagFormats formats);

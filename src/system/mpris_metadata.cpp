@@ -12,6 +12,7 @@ QVariantMap MprisMetadata(const MprisSong& song) {
     if (!song.title.isEmpty()) metadata.insert(QStringLiteral("xesam:title"), song.title);
     if (!song.artist.isEmpty()) metadata.insert(QStringLiteral("xesam:artist"), QStringList{song.artist});
     if (!song.album.isEmpty()) metadata.insert(QStringLiteral("xesam:album"), song.album);
+    if (!song.artFile.isEmpty()) metadata.insert(QStringLiteral("mpris:artUrl"), QString::fromLatin1(FileUri::Of(song.artFile)));
     if (song.lengthMicroseconds > 0) metadata.insert(QStringLiteral("mpris:length"), qlonglong(song.lengthMicroseconds));
     return metadata;
 }

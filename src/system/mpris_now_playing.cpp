@@ -51,7 +51,12 @@ QVariantMap MprisNowPlaying::Metadata() {
         rowPath_ = path;
     }
     return MprisMetadata({rowStart_, row_[SongField::artist], row_[SongField::title], row_[SongField::album], path,
-                          Microseconds(playback_, playback_.AudioPlayer->Duration())});
+                          Microseconds(playback_, playback_.AudioPlayer->Duration()), artSongPath_ == path ? artFile_ : QString()});
+}
+
+void MprisNowPlaying::SetArtFile(const QString& songPath, const QString& artFile) {
+    artSongPath_ = songPath;
+    artFile_ = artFile;
 }
 
 int64_t MprisNowPlaying::PositionMicroseconds() const {

@@ -22,6 +22,9 @@ public:
     // Empty without an engine.
     QVariantMap Metadata();
     int64_t PositionMicroseconds() const;
+    // The picture file of the song file `songPath`; told while that song
+    // plays, and from then on until another one does.
+    void SetArtFile(const QString& songPath, const QString& artFile);
 
 private:
     PlaybackControl& playback_;
@@ -30,4 +33,6 @@ private:
     int rowStart_ = -1;
     QString rowPath_;
     TWideSong row_;
+    QString artSongPath_;
+    QString artFile_;
 };

@@ -21,8 +21,7 @@ TOneInstanceCheck* TOneInstanceCheck::Instance() { return single; }
 
 void TOneInstanceCheck::DoNewInstance(uint32_t processId, const QString& commandLine, bool& allow) {
     if (!OnNewInstance) return;
-    QStringList params;
-    ParseQuotedParams(commandLine, params);
+    const QStringList params = ForwardedParams(commandLine);
     OnNewInstance(this, processId, params, allow);
     if (!allow && ForceForegroundWindow) ForceForegroundWindow();
 }

@@ -38,7 +38,7 @@ public:
 
     static TOneInstanceCheck* Instance();
 
-    // Splits the command line with ParseQuotedParams (the program's path
+    // Splits the command line with ForwardedParams (the program's path
     // first) and calls OnNewInstance; when that leaves Allow false, calls
     // ForceForegroundWindow. Does nothing without OnNewInstance.
     void DoNewInstance(uint32_t processId, const QString& commandLine, bool& allow);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "system/one_instance_lock.h"
+
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -12,25 +15,51 @@ namespace OneInstanceFunc {
 // "OneInstUtilWnd:" followed by the program's path: only starts of the same
 // program file find each other.
 QString UtilityClassName(const QString& programPath);
-// The socket of that name: in $XDG_RUNTIME_DIR (the temporary folder without
-// one), its name made of this user's id and a hash of the class name, so it
-// fits the system's limit on socket names and other users' sockets never
-// share it.
+// The socket of that name in `folder`, its name made of this user's id and a
+// hash of the class name, so it fits the system's limit on socket names and
+// other users' sockets never share it.
+QString ServerName(const QString& folder, const QString& programPath);
+// The same in the RuntimeFolder; empty when that is refused.
 QString ServerName(const QString& programPath);
 
-// A start's part: sends the program path and `arguments`, each made absolute
-// against the working directory and put in double quotes, to the instance
-// listening for `programPath`. True when that instance took them, and the
-// caller ends now with status 0. False, and the caller runs as an instance of
-// its own, when there are no arguments, no instance of this user answers,
-// the receiver says so, its reply does not come within ReplyTimeoutMs, or
-// the arguments cannot be sent (a double quote in one, too long a command
-// line).
-bool SendToFirstInstance(const QString& programPath, const QStringList& arguments);
-// The same to the socket `serverName`, with the command line ready.
-bool SendCommandLine(const QString& serverName, const QString& commandLine);
+// How long a start keeps trying to reach a live instance: long enough for
+// one that is busy adding a large folder, short of hanging for ever.
+inline constexpr int GiveUpAfterMs = 60000;
 
-inline constexpr int ConnectTimeoutMs = 1000;
-inline constexpr int ReplyTimeoutMs = 10000;
+struct Start {
+    enum class Outcome {
+        // The running instance took the arguments: the caller ends with 0.
+        HandedOver,
+        // The caller runs as an instance of its own.
+        RunOn,
+        // A live instance was there but did not answer in time: the caller
+        // ends with an error, rather than become a second instance.
+        GaveUp,
+    };
+    Outcome outcome = Outcome::RunOn;
+    // For stderr: why this start gave up, or why it neither hands over nor
+    // listens.
+    QString notice;
+    // Where the caller listens when it runs on; empty when nowhere.
+    QString serverName;
+    // The name's lock when this start found nobody owning it, for the util
+    // window to hold.
+    OneInstanceLock lock;
+};
+
+// A start's part: sends the program path and `arguments`, each made absolute
+// against the working directory, as ForwardedCommandLine gives them, to the
+// instance listening for `programPath`. Runs on without arguments, when no
+// process holds the name's lock, when the receiver says so, or when the
+// command line is too long to send. While a live instance holds the lock but
+// cannot be reached or drops the connection (busy, still starting, out of
+// descriptors) it tries again, pausing longer each time, for
+// `giveUpAfterMs` in all, the wait for the reply included.
+Start SendToFirstInstance(const QString& programPath, const QStringList& arguments, int giveUpAfterMs = GiveUpAfterMs);
+
+// What one attempt to send a command line came to.
+enum class Delivery { Taken, RunOn, NotReached, CutOff };
+// One attempt on the socket `serverName`, to wait no longer than `deadline`.
+Delivery SendCommandLine(const QString& serverName, const QString& commandLine, QDeadlineTimer deadline);
 
 }  // namespace OneInstanceFunc

@@ -7,48 +7,34 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
-
-// Whether an instance is listening on the socket; a crashed one left the
-// file behind without a listener.
-bool SomeoneListens(const QString& serverName) {
-    QLocalSocket probe;
-    probe.connectToServer(serverName);
-    return probe.waitForConnected(1000);
-}
-
-}  // namespace
-
-OneInstanceUtilWindow::OneInstanceUtilWindow(const QString& serverName, NewInstanceCallback callback, QObject* parent)
-    : QObject(parent), callback_(std::move(callback)) {
+OneInstanceUtilWindow::OneInstanceUtilWindow(const QString& serverName, NewInstanceCallback callback, OneInstanceLock lock, QObject* parent)
+    : QObject(parent), callback_(std::move(callback)), lock_(std::move(lock)) {
+    connect(&listener_, &LocalListener::NewConnection, this, &OneInstanceUtilWindow::Accept);
     Listen(serverName);
-    connect(&server_, &QLocalServer::newConnection, this, &OneInstanceUtilWindow::Accept);
 }
 
 void OneInstanceUtilWindow::Listen(const QString& serverName) {
-    // With access options Qt binds in a folder of its own and moves the
-    // socket over the name, which replaces a file a crashed instance left.
-    // A live instance keeps its socket.
-    if (SomeoneListens(serverName)) return;
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(serverName);
+    if (serverName.isEmpty()) return;
+    if (!lock_.IsHeld()) lock_ = OneInstanceLock::TryTake(serverName);
+    if (!lock_.IsHeld()) return;
+    // Later starts wait while the lock is held; they must not wait for a
+    // socket that never comes.
+    if (!listener_.Listen(serverName)) lock_ = OneInstanceLock();
 }
 
-void OneInstanceUtilWindow::Accept() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            continue;
-        }
-        auto* deadline = new QTimer(socket);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, socket, &QLocalSocket::abort);
-        deadline->start(MessageTimeoutMs);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, deadline] { Receive(socket, deadline); });
-        // Bytes may have come with the connection.
-        if (socket->bytesAvailable() > 0) Receive(socket, deadline);
+void OneInstanceUtilWindow::Accept(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!PeerIsThisUser(socket->socketDescriptor())) {
+        socket->abort();
+        return;
     }
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, socket, &QLocalSocket::abort);
+    deadline->start(MessageTimeoutMs);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, deadline] { Receive(socket, deadline); });
+    // Bytes may have come with the connection.
+    if (socket->bytesAvailable() > 0) Receive(socket, deadline);
 }
 
 void OneInstanceUtilWindow::Receive(QLocalSocket* socket, QTimer* deadline) {

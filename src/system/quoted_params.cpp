@@ -25,3 +25,18 @@ std::optional<QString> QuotedCommandLine(const QString& programPath, const QStri
     }
     return line;
 }
+
+QString ForwardedCommandLine(const QString& programPath, const QStringList& arguments) {
+    if (const std::optional<QString> quoted = QuotedCommandLine(programPath, arguments)) return *quoted;
+    return u'\0' + (QStringList{programPath} + arguments).join(u'\0');
+}
+
+QStringList ForwardedParams(QStringView commandLine) {
+    QStringList params;
+    if (commandLine.startsWith(u'\0')) {
+        for (const QStringView param : commandLine.mid(1).split(u'\0')) params.append(param.toString());
+    } else {
+        ParseQuotedParams(commandLine, params);
+    }
+    return params;
+}

@@ -18,3 +18,10 @@ void ParseQuotedParams(QStringView text, QStringList& list);
 // blank: what ParseQuotedParams turns back into the same list. Nothing when
 // one of them holds a double quote itself, which the format cannot carry.
 std::optional<QString> QuotedCommandLine(const QString& programPath, const QStringList& arguments);
+
+// What a start sends: QuotedCommandLine; when one of them holds a double
+// quote, the program's path and the arguments each after a NUL instead,
+// which no argument can hold and no quoted command line starts with.
+QString ForwardedCommandLine(const QString& programPath, const QStringList& arguments);
+// The entries of either form, the program's path first.
+QStringList ForwardedParams(QStringView commandLine);

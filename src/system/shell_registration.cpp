@@ -23,6 +23,7 @@ namespace {
 using DesktopEntry::Group;
 
 const QString Icon = QStringLiteral("tunebarrow");
+const QString IconResource = QStringLiteral(":/icons/tunebarrow.svg");
 
 QString Name(const char* text) { return QString::fromUtf8(text); }
 
@@ -152,6 +153,27 @@ std::vector<ShellRegistration::ShellFile> ShellRegistration::ListedTypeFiles(con
 
 QString ShellRegistration::MimeAppsList() const { return locations_.configFolder + QStringLiteral("mimeapps.list"); }
 
+QString ShellRegistration::IconFile() const { return locations_.dataFolder + QStringLiteral("icons/hicolor/scalable/apps/") + Icon + QStringLiteral(".svg"); }
+
+QString ShellRegistration::WriteIcon() const {
+    QFile resource(IconResource);
+    if (!resource.open(QIODevice::ReadOnly)) return FileErrors::CannotRead(IconResource, resource.errorString());
+    return Write({{IconFile(), resource.readAll(), Check::Exists, {}, false}});
+}
+
+QString ShellRegistration::RemoveUnusedIcon() const {
+    if (!locations_.perUser) return {};
+    for (const Registration registration : {PlaylistType, SendTo, Folders, AllFiles}) {
+        for (const ShellFile& file : Files(registration)) {
+            if (QFile::exists(file.path)) return {};
+        }
+    }
+    // The entries of the listed types are named after the verb key.
+    const QDir serviceMenus(locations_.dataFolder + QStringLiteral("kio/servicemenus"));
+    if (!serviceMenus.entryList({Name(VerbKey) + QStringLiteral("-*.desktop")}, QDir::Files).isEmpty()) return {};
+    return Delete({{IconFile(), {}, Check::Exists, {}, false}});
+}
+
 QString ShellRegistration::Write(const std::vector<ShellFile>& files) const {
     if (!DesktopEntry::ExecValue(programPath_)) {
         return QStringLiteral("The program's path \"%1\" is not UTF-8 text, which desktop files need.").arg(programPath_);
@@ -176,6 +198,7 @@ QString ShellRegistration::Delete(const std::vector<ShellFile>& files) const {
 QString ShellRegistration::Change(Registration registration, bool make) {
     const std::vector<ShellFile> files = Files(registration);
     QString error = make ? Write(files) : Delete(files);
+    if (error.isEmpty()) error = make ? (locations_.perUser ? WriteIcon() : QString()) : RemoveUnusedIcon();
     if (registration != PlaylistType) return error;
     if (error.isEmpty()) {
         const QString type = Name(PlaylistMimeType);
@@ -190,9 +213,16 @@ QString ShellRegistration::Register(Registration registration) { return Change(r
 
 QString ShellRegistration::Remove(Registration registration) { return Change(registration, false); }
 
-QString ShellRegistration::RegisterListedTypes(const QString& list, QStringList* unknown) { return Write(ListedTypeFiles(list, unknown)); }
+QString ShellRegistration::RegisterListedTypes(const QString& list, QStringList* unknown) {
+    const std::vector<ShellFile> files = ListedTypeFiles(list, unknown);
+    const QString error = Write(files);
+    return error.isEmpty() && !files.empty() && locations_.perUser ? WriteIcon() : error;
+}
 
-QString ShellRegistration::RemoveListedTypes(const QString& list) { return Delete(ListedTypeFiles(list, nullptr)); }
+QString ShellRegistration::RemoveListedTypes(const QString& list) {
+    const QString error = Delete(ListedTypeFiles(list, nullptr));
+    return error.isEmpty() ? RemoveUnusedIcon() : error;
+}
 
 bool ShellRegistration::IsCurrent(const ShellFile& file) const {
     QFile existing(file.path);

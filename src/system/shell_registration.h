@@ -22,7 +22,10 @@
 //     extensions of `beldateien` name (Dolphin service menus, one per type).
 // Every entry runs the command text: the program's path in double quotes,
 // then the files. The verb texts are those of the current language when an
-// entry is made. After a change of the playlist type the mime and desktop
+// entry is made. Per user, the icon the entries name goes with them into
+// the user's icon theme folder, and leaves with the last of them (the
+// administrator's come with make install). After a change of the playlist
+// type the mime and desktop
 // databases are updated when update-mime-database and
 // update-desktop-database are installed.
 class ShellRegistration {
@@ -81,6 +84,10 @@ private:
     QString Write(const std::vector<ShellFile>& files) const;
     QString Delete(const std::vector<ShellFile>& files) const;
     bool IsCurrent(const ShellFile& file) const;
+    QString IconFile() const;
+    QString WriteIcon() const;
+    // Removes the icon once no entry of ours is left to name it.
+    QString RemoveUnusedIcon() const;
     QString MimeAppsList() const;
     void UpdateDatabases() const;
 

@@ -13,15 +13,6 @@ namespace {
 // The "read" counter is shown after every seventh file.
 constexpr int ReadStep = 7;
 
-QStringList ExtensionsOf(const TAddFolderSettings& settings) {
-    QStringList extensions;
-    if (settings.mp3) extensions << QStringLiteral(".mp3");
-    if (settings.wav) extensions << QStringLiteral(".wav");
-    if (settings.ogg) extensions << QStringLiteral(".ogg");
-    if (settings.wma) extensions << QStringLiteral(".wma");
-    return extensions;
-}
-
 }  // namespace
 
 TAddFolderRun::TAddFolderRun(SongStore& store, ProgressCallback progress)
@@ -55,7 +46,7 @@ TAddFolderProgress TAddFolderRun::Run(const TAddFolderSettings& settings) {
 
 QStringList TAddFolderRun::Scan(const TAddFolderSettings& settings) {
     QStringList found;
-    const QStringList extensions = ExtensionsOf(settings);
+    const QStringList extensions = ScanExtensions(settings.types, store_.Formats);
     // A location naming a list file (".txt") is not scanned, and without a
     // type there is nothing to look for.
     if (settings.location.contains(u".txt") || extensions.isEmpty()) return found;

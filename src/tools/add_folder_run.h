@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/audio_file_types.h"
 #include "library/find_files.h"
 
 #include <QList>
@@ -11,15 +12,15 @@
 class SongStore;
 
 // The options of the add-folder dialog that a run reads. The options
-// `relativ` and the cancel flag are the store's (SongStore::FolderOptions).
+// `relativ` and the cancel flag are the store's (SongStore::FolderOptions),
+// and so is the choice of formats (SongStore::Formats): under Classic the
+// further types are not scanned, whether ticked or not.
 struct TAddFolderSettings {
     QString location;         // ed_ort: the folder to scan
     bool subfolders = true;   // "Auch alle Unterverzeichnisse durchsuchen"
     bool onlyNew = true;      // "Nur hinzufügen wenn Datei noch nicht in Playlist enthalten"
-    bool mp3 = true;          // the type boxes "MP3", "WAV", "OGG", "WMA"
-    bool wav = true;
-    bool ogg = true;
-    bool wma = true;
+    // The ticked type boxes, by name (library/audio_file_types.h); all at start.
+    QStringList types = AudioFileTypeNames(TagFormats::More);
 };
 
 // What the dialog shows of a run.

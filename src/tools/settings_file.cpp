@@ -62,6 +62,7 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"erweiterungen", u"suchetippen"},
     {u"erweiterungen", u"replaygain"},
     {u"erweiterungen", u"listefolgt"},
+    {u"erweiterungen", u"weitereformate"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -236,6 +237,7 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
     writer.Boolean(SettingKey::listefolgt, settings.listefolgt);
+    writer.Boolean(SettingKey::weitereformate, settings.weitereformate);
     writer.WriteInto(file);
 }
 
@@ -265,6 +267,7 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
         settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
     }
     reader.Into(SettingKey::listefolgt, settings.listefolgt);
+    reader.Into(SettingKey::weitereformate, settings.weitereformate);
     return reader.Read();
 }
 

@@ -29,9 +29,9 @@ enum class SettingKey {
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
     // [erweiterungen]: the program's own additions
-    suchetippen, replaygain, listefolgt,
+    suchetippen, replaygain, listefolgt, weitereformate,
 };
-inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::listefolgt) + 1;
+inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::weitereformate) + 1;
 
 // The keys a load found with a value it could read. The others left their
 // settings as they were, so the window need not apply them.
@@ -88,6 +88,7 @@ struct SettingsRecord {
     // "ReplayGain: Aus/Titel/Album", stored as 0, 1 and 2.
     ReplayGainMode replaygain = ReplayGainMode::Off;
     bool listefolgt = false;        // "Liste folgt der Wiedergabe"
+    bool weitereformate = true;     // "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)"
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

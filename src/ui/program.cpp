@@ -1,12 +1,14 @@
 #include "ui/program.h"
 
 #include "playback/audio_play.h"
+#include "playback/framework_language.h"
 #include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
 #include "ui/main/file_menu.h"
 #include "ui/main/help_menu.h"
+#include "ui/main/now_playing_picture.h"
 #include "ui/main/player_panel.h"
 #include "ui/main/settings_file_items.h"
 #include "ui/main/settings_menu.h"
@@ -28,6 +30,7 @@
 #include "ui/windows/ttxtexport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QMessageBox>
 
@@ -40,6 +43,7 @@ Program::Program()
                 }),
       // Unexpected errors of the tag readers are shown, and reading goes on.
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
+    ApplyLibraryLanguages();
     // The windows, in the order they come to life.
     start_ = std::make_unique<Tstart>();
     prog_ = std::make_unique<Tprog>(store_, search_, searchOptions_, playback_, output_, columnSort_);
@@ -68,6 +72,7 @@ Program::Program()
     QObject::connect(prog_.get(), &Tprog::m_fehlerClick, fehler_, &Tfehler::ShowInFront);
     QObject::connect(prog_.get(), &Tprog::AddFolderWanted, addordner_, &Taddordner::Open);
     QObject::connect(addordner_, &Taddordner::FolderUnlisted, fehler_, &Tfehler::AppendLine);
+    QObject::connect(prog_.get(), &Tprog::FormatsChanged, addordner_, &Taddordner::ShowTypes);
     QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
     ConnectStart();
@@ -123,8 +128,16 @@ void Program::Start(const QStringList& arguments) {
     start_->show();
 }
 
+void Program::End() {
+    // A close that is under way already counts as done, so a second call
+    // quits from inside its message box.
+    if (prog_->close()) QCoreApplication::quit();
+}
+
 // The player is released before the windows it reports to go.
 Program::~Program() {
+    // What it tells ends before playback: the panel and the media service.
+    playback_.PlayerChanged = [] {};
     playback_.ClosePlayer();
     playback_.SetView(nullptr);
     store_.SetView(nullptr);
@@ -151,12 +164,30 @@ void Program::ConnectMpris() {
         [nowPlaying] { return nowPlaying->Metadata(); },
         [nowPlaying] { return nowPlaying->PositionMicroseconds(); },
     });
-    playback_.PlayerChanged = [this] { mpris_->PlayerChanged(); };
+    auto* picture = new NowPlayingPicture(playback_, store_, prog_->Player(), *prog_);
+    picture->ArtFileChanged = [this, nowPlaying](const QString& songPath, const QString& artFile) {
+        nowPlaying->SetArtFile(songPath, artFile);
+        mpris_->PlayerChanged();
+    };
+    playback_.PlayerChanged = [this, picture] {
+        mpris_->PlayerChanged();
+        picture->SongMaybeChanged();
+    };
     mpris_->Register(QDBusConnection::sessionBus());
+}
+
+// Qt's and GStreamer's own texts follow the program's language; a code of
+// neither language changes them no more than it changes the windows.
+void Program::ApplyLibraryLanguages() {
+    const QString code = Language::Code();
+    if (code != u"de" && code != u"en") return;
+    qtTranslation_.Apply(code == u"de");
+    SetFrameworkLanguage(code == u"de");
 }
 
 void Program::SetLanguage(const QString& code) {
     Language::SetCode(code);
+    ApplyLibraryLanguages();
     start_->MirrorLanguageCode();
     prog_->sprache();
     // The error log's title belongs to the main window's texts.

@@ -10,6 +10,7 @@
 #include "search/song_search.h"
 #include "tags/tag_errors.h"
 #include "tools/text_export.h"
+#include "ui/common/qt_translation.h"
 
 #include <memory>
 
@@ -54,6 +55,11 @@ public:
     // Shows the splash, which brings up the main window; `arguments` (the
     // command line after the program's name) are handled once it is shown.
     void Start(const QStringList& arguments);
+    // Ends the program as closing the main window does (settings written
+    // when the user asked for it); a window kept open because its settings
+    // cannot be written keeps the program running. Called again while that
+    // close is still asking, it ends the program at once.
+    void End();
 
     Tstart& Splash() { return *start_; }
     Tprog& MainWindow() { return *prog_; }
@@ -71,6 +77,7 @@ private:
     void ConnectWindows();
     void ShowBugReport();
     void ConnectMpris();
+    void ApplyLibraryLanguages();
 
     // Started first, so GStreamer is ready by the time a song is chosen.
     AudioWarmUp audioWarmUp_;
@@ -86,6 +93,8 @@ private:
 
     // The splash and the main window; the other windows are the main
     // window's children and end with it.
+    // Before the windows, so they are made in the start language's texts.
+    QtTranslation qtTranslation_;
     std::unique_ptr<Tstart> start_;
     std::unique_ptr<Tprog> prog_;
     Tsuchopt* suchopt_ = nullptr;

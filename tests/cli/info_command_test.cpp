@@ -3,6 +3,8 @@
 #include "support/run_cli_bytes.h"
 #include "support/temp_tree.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,26 @@ TEST(CliInfo, RawPrintsTheReadersSevenValues) {
     EXPECT_EQ(QString::fromUtf8(result.out),
               u"{\"Artist\":\"Ärzte\",\"Title\":\"Lied\",\"Album\":\"\",\"Year\":\"\",\"Genre\":\"\","
               u"\"Track\":\"\",\"Seconds\":0}\n");
+}
+
+// The further readers by default; --classic-formats reads a FLAC file by its name.
+TEST(CliInfo, ClassicFormatsReadTheFurtherContainersByTheirNames) {
+    TempTree tree;
+    QFile fixture(QStringLiteral(TB_FIXTURES_DIR "/pictures/picture.flac"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString file = tree.Write(QStringLiteral("Band - Song.flac"), fixture.readAll());
+    struct Case { QStringList options; const char* line; };
+    const Case cases[] = {
+        {{}, "{\"Artist\":\"Flac Artist\",\"Title\":\"Flac Title\",\"Album\":\"Flac Album\",\"Year\":\"2020\",\"Genre\":\"Folk\","
+             "\"Track\":\"4\",\"Seconds\":2}\n"},
+        {{"--classic-formats"},
+         "{\"Artist\":\"Band\",\"Title\":\"Song\",\"Album\":\"\",\"Year\":\"\",\"Genre\":\"\",\"Track\":\"\",\"Seconds\":0}\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(QStringList{QStringLiteral("info"), QStringLiteral("--raw"), file} + c.options);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, QByteArray(c.line)) << c.options.join(u' ').toStdString();
+    }
 }
 
 // A name in JSON: each byte that is not UTF-8 as the escape of its lone surrogate.

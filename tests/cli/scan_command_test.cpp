@@ -61,6 +61,28 @@ TEST_F(CliScan, AddsLikeTheAddFolderRun) {
     }
 }
 
+// The further types come after the four, and only without --classic-formats.
+TEST_F(CliScan, TheFurtherTypesAndClassicFormats) {
+    for (const char* name : {"e.flac", "f.opus", "g.oga", "h.m4a", "i.mp4", "j.aiff", "k.aif"}) tree.Write(QStringLiteral("music/") + name);
+    const QStringList four{"Sub/c.mp3", "a.mp3", "b.wav", "d.wma"};
+    struct Case { QStringList options; QStringList paths; };
+    const Case cases[] = {
+        {{}, four + QStringList{"e.flac", "f.opus", "g.oga", "h.m4a", "i.mp4", "k.aif", "j.aiff"}},
+        {{"--classic-formats"}, four},
+        {{"--types", "aiff,flac,wav"}, {"b.wav", "e.flac", "k.aif", "j.aiff"}},
+        {{"--types", "m4a,opus,oga"}, {"f.opus", "g.oga", "h.m4a", "i.mp4"}},
+        {{"--classic-formats", "--types", "wav"}, {"b.wav"}},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(QStringList{"scan", music} + c.options);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(Paths(result.out), c.paths) << c.options.join(' ').toStdString();
+    }
+    const CliResult help = RunCli({"scan", "--help"});
+    EXPECT_TRUE(help.out.contains("--classic-formats")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("flac,opus,oga,m4a,aiff")) << help.out.toStdString();
+}
+
 TEST_F(CliScan, FoldersInOrderIntoOnePlaylistWithRelativePaths) {
     const CliResult twice = RunCli({"scan", "--only-new", "--relative", "--program-dir", music, music + "/Sub", music});
     EXPECT_EQ(twice.exitCode, 0) << twice.err.toStdString();
@@ -85,7 +107,8 @@ TEST_F(CliScan, BadArguments) {
     struct Case { QStringList arguments; int exitCode; const char* named; };
     const Case cases[] = {
         {{"scan"}, 2, ""},
-        {{"scan", "--types", "mp3,flac", "music"}, 2, ""},
+        {{"scan", "--classic-formats", "--types", "mp3,flac", "music"}, 2, ""},
+        {{"scan", "--types", "mp3,aac", "music"}, 2, ""},
         {{"scan", "--types", "MP3", "music"}, 2, ""},
         {{"scan", "music", "missing"}, 1, "missing"},
         {{"scan", "music/a.mp3"}, 1, "a.mp3"},

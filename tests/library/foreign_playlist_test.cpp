@@ -118,9 +118,14 @@ TEST(ForeignPlaylistReaders, BadXspfIsRefusedNamingTheFile) {
     }
     bomb += "]><playlist><trackList><track><title>&j;</title><location>/x.mp3</location></track></trackList></playlist>";
     const QByteArray deep = QByteArray("<playlist>") + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + "</playlist>";
+    // Inside a field, where its text is read, the same nesting counts as well.
+    const QByteArray deepInTitle = QByteArray("<playlist><trackList><track><location>/x.mp3</location>\n<title>") +
+                                   QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
+                                   "</title></track></trackList></playlist>";
     const QByteArray cases[] = {
         bomb,
         deep,
+        deepInTitle,
         "#EXTM3U\n/a.mp3\n",                                   // pretends to be XML by its name only
         "<?xml version='1.0'?><playlist><trackList><track>",  // cut short
         "<html><body>hello</body></html>",                    // XML, but no playlist
@@ -129,6 +134,69 @@ TEST(ForeignPlaylistReaders, BadXspfIsRefusedNamingTheFile) {
         QString error;
         EXPECT_FALSE(ParseXspf(text, QStringLiteral("/"), QStringLiteral("/pl/bad.xspf"), &error)) << text.left(60).toStdString();
         EXPECT_TRUE(error.startsWith(QStringLiteral("/pl/bad.xspf: "))) << error.toStdString();
+    }
+    QString error;
+    EXPECT_FALSE(ParseXspf(deepInTitle, QStringLiteral("/"), QStringLiteral("/pl/bad.xspf"), &error));
+    EXPECT_EQ(error, u"/pl/bad.xspf: line 2: elements nested deeper than 64 levels");
+    // Fewer levels are what a field with markup of its own holds: its text, the markup's left out.
+    const auto marked = ParseXspf("<playlist><trackList><track><location>/x.mp3</location><title>A <b>b</b>c</title></track></trackList></playlist>",
+                                  QStringLiteral("/"), QStringLiteral("ok.xspf"), &error);
+    ASSERT_TRUE(marked) << error.toStdString();
+    ASSERT_EQ(marked->size(), 1u);
+    EXPECT_EQ(marked->at(0).title, u"A c");
+}
+
+// A relative <location> is a URI reference: its percent-encoded bytes are
+// the name's, and ".." counts after the decoding.
+TEST(ForeignPlaylistReaders, RelativeXspfLocationsArePercentDecoded) {
+    QString error;
+    const auto entries = ParseXspf(
+        "<playlist xmlns='http://xspf.org/ns/0/'><trackList>"
+        "<track><location>%C3%9Cnterordner%20%C3%84/Lied%201.mp3</location></track>"
+        "<track><location>/abs/a%2Bb%25.ogg</location></track>"
+        "<track><location>sub/caf%E9.mp3</location></track>"
+        "<track><location>x/%2e%2e/y.mp3</location></track>"
+        "</trackList></playlist>",
+        QStringLiteral("/pl"), QStringLiteral("p.xspf"), &error);
+    ASSERT_TRUE(entries) << error.toStdString();
+    ASSERT_EQ(entries->size(), 4u);
+    EXPECT_EQ(entries->at(0).path, QString::fromUtf8("/pl/\xC3\x9Cnterordner \xC3\x84/Lied 1.mp3"));
+    EXPECT_EQ(entries->at(1).path, u"/abs/a+b%.ogg");
+    EXPECT_EQ(entries->at(2).path, FileNameBytes::Decode("/pl/sub/caf\xE9.mp3"));
+    EXPECT_EQ(entries->at(3).path, u"/pl/y.mp3");
+}
+
+// Streams and web addresses name no file: each reader leaves them out and
+// counts them; other entries are not counted.
+TEST(ForeignPlaylistReaders, WebAddressesAreLeftOutAndCounted) {
+    const struct {
+        const char* format;
+        QByteArray text;
+        size_t entries;
+        int skipped;
+    } cases[] = {
+        {"m3u", "#EXTINF:1,Radio\nhttp://radio.example/live\nHTTPS://x.example/a.mp3\nrtsp://cam/1\n/a.mp3\nC:\\b.mp3\n", 2, 3},
+        // Without "//" a colon is part of a name.
+        {"m3u8", "file:///a.mp3\nnotes:draft.mp3\n", 2, 0},
+        {"pls", "[playlist]\nFile1=http://radio.example/live\nTitle1=Radio\nFile2=/a.mp3\nTitle3=no file\n", 1, 1},
+        {"xspf", "<playlist><trackList><track><location>http://x.example/a.mp3</location></track>"
+                 "<track><location>http://x.example/b.mp3</location><location>/b.mp3</location></track>"
+                 "<track><title>none</title></track></trackList></playlist>", 1, 1},
+    };
+    for (const auto& c : cases) {
+        int skipped = 0;
+        ForeignPlaylistEntries entries;
+        const QByteArrayView format(c.format);
+        if (format == "pls") {
+            entries = ParsePls(c.text, QStringLiteral("/pl"), &skipped);
+        } else if (format == "xspf") {
+            QString error;
+            entries = ParseXspf(c.text, QStringLiteral("/pl"), QStringLiteral("x.xspf"), &error, &skipped).value_or(ForeignPlaylistEntries{});
+        } else {
+            entries = ParseM3u(c.text, QStringLiteral("/pl"), format == "m3u8", &skipped);
+        }
+        EXPECT_EQ(entries.size(), c.entries) << c.format;
+        EXPECT_EQ(skipped, c.skipped) << c.format;
     }
 }
 
@@ -181,15 +249,18 @@ TEST(ForeignPlaylistFile, UnreadablePlaylistsNameTheFile) {
 
 TEST(ForeignPlaylistWriter, EveryFormatReadsBackTheSamePathsAndValues) {
     TempTree tree;
-    TWideSongArray rows(3);
+    TWideSongArray rows(4);
     rows[0] = {QStringLiteral("A & B"), QStringLiteral("T <1>"), QStringLiteral("3:20"), QStringLiteral("Al"), QStringLiteral("2"),
                QString(), QString(), QStringLiteral("/m/one song.mp3")};
+    // An artist without a title comes back as such, not as a title "No Title -".
+    rows[3] = {QStringLiteral("No Title"), QString(), QStringLiteral("1:00"), QString(), QString(), QString(), QString(),
+               QStringLiteral("/m/four.mp3")};
     rows[1] = {QString(), QStringLiteral("Only Title"), QStringLiteral("0:05"), QString(), QString(), QString(), QString(),
                QStringLiteral("rel/two.mp3")};
     rows[2] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("0:01"), QString(), QString(), QString(), QString(),
                FileNameBytes::Decode("/m/caf\xE9 %.ogg")};
     const QString programFolder = QStringLiteral("/prog");
-    for (const char* name : {"out.m3u8", "out.pls", "out.xspf"}) {
+    for (const char* name : {"out.m3u8", "out.m3u", "out.pls", "out.xspf"}) {
         const QString fileName = tree.Abs(QString::fromLatin1(name));
         const auto format = ForeignPlaylistFormatOf(fileName);
         ASSERT_TRUE(format) << name;
@@ -200,9 +271,9 @@ TEST(ForeignPlaylistWriter, EveryFormatReadsBackTheSamePathsAndValues) {
         ASSERT_EQ(entries->size(), rows.size()) << name;
         EXPECT_EQ(entries->at(0).path, QStringLiteral("/m/one song.mp3")) << name;
         EXPECT_EQ(entries->at(1).path, QStringLiteral("/prog/rel/two.mp3")) << name;
-        // PLS declares no encoding: a name that is not UTF-8 is read as
+        // PLS and M3U declare no encoding: a name that is not UTF-8 is read as
         // Windows-1252 unless it is there, so only the others keep its bytes.
-        if (*format != ForeignPlaylistFormat::Pls) {
+        if (*format != ForeignPlaylistFormat::Pls && *format != ForeignPlaylistFormat::M3u) {
             EXPECT_EQ(entries->at(2).path, rows[2][path]) << name;
         }
         EXPECT_EQ(entries->at(0).seconds, 200) << name;
@@ -211,6 +282,9 @@ TEST(ForeignPlaylistWriter, EveryFormatReadsBackTheSamePathsAndValues) {
         EXPECT_EQ(store.SongList[0][artist], QStringLiteral("A & B")) << name;
         EXPECT_EQ(store.SongList[0][title], QStringLiteral("T <1>")) << name;
         EXPECT_EQ(store.SongList[1][title], QStringLiteral("Only Title")) << name;
+        EXPECT_EQ(store.SongList[3][artist], QStringLiteral("No Title")) << name;
+        EXPECT_EQ(store.SongList[3][title], QString()) << name;
+        EXPECT_EQ(store.SongList[3][length], QStringLiteral("1:00")) << name;
     }
     EXPECT_FALSE(ForeignPlaylistFormatOf(QStringLiteral("x.qbl")));
 }

@@ -6,8 +6,11 @@
 #include "support/temp_tree.h"
 #include "tags/audio_info.h"
 #include "text/language.h"
+#include "text/path_names.h"
 
 #include <gtest/gtest.h>
+
+#include <QSet>
 
 #include <functional>
 #include <iterator>
@@ -272,6 +275,31 @@ TEST_F(SongStoreTest, AddFolderAddsAudioFilesSubFoldersFirstAndHonoursItsOptions
     store.AddFolder(tree.Abs(QStringLiteral("music")));
     EXPECT_EQ(store.SongList.size(), 4u);
     EXPECT_FALSE(store.FolderOptions.cancelled);
+}
+
+TEST_F(SongStoreTest, AddFolderTakesTheFurtherTypesAfterTheFourOnlyWithMoreFormats) {
+    const QStringList names{"a.aac", "b.aif", "c.aiff", "d.flac", "e.m4a", "f.m4b", "g.mp3", "h.mp4", "i.oga",
+                            "j.ogg", "k.opus", "l.wav", "m.wma", "n.mp2", "o.ape", "p.FLAC"};
+    for (const QString& name : names) tree.Write(QStringLiteral("tree/") + name);
+    const QStringList four{"g.mp3", "l.wav", "j.ogg", "m.wma"};
+    struct Case { const char* what; TagFormats formats; QStringList added; };
+    const Case cases[] = {
+        {"classic", TagFormats::Classic, four},
+        {"more", TagFormats::More, four + QStringList{"d.flac", "p.FLAC", "k.opus", "i.oga", "e.m4a", "f.m4b", "h.mp4", "b.aif", "c.aiff"}},
+    };
+    for (const Case& c : cases) {
+        store.Clear();
+        store.Formats = c.formats;
+        store.AddFolder(tree.Abs(QStringLiteral("tree")));
+        QStringList added;
+        for (const TWideSong& song : store.SongList) added << song[path].mid(tree.Abs(QStringLiteral("tree/")).size());
+        // The scan takes the folder's files extension by extension, in any
+        // letter case; within one extension in listing order.
+        EXPECT_EQ(QSet<QString>(added.begin(), added.end()), QSet<QString>(c.added.begin(), c.added.end())) << c.what;
+        EXPECT_EQ(added.mid(0, 4), four) << c.what;
+        // Empty files: every row is named after its file, as the fallback does.
+        for (const TWideSong& song : store.SongList) EXPECT_EQ(song[title], PathNames::FileNameOf(song[path])) << c.what;
+    }
 }
 
 TEST_F(SongStoreTest, ArgumentsAddFilesAndFoldersAndNothingForMissingPaths) {

@@ -1,7 +1,9 @@
 #include "playback/audio_devices.h"
 #include "playback/audio_play.h"
 #include "playback/audio_play_error.h"
+#include "playback/framework_language.h"
 #include "playback/wav_file.h"
+#include "support/scoped_environment.h"
 #include "support/temp_tree.h"
 
 #include <QElapsedTimer>
@@ -28,17 +30,6 @@ QByteArray FixtureBytes(const char* name) {
     QFile file(Fixture(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Sets an environment variable for one test and restores it.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name)) { qputenv(name, value); }
-    ~ScopedEnvironment() { qputenv(name_, previous_); }
-
-private:
-    const char* name_;
-    QByteArray previous_;
-};
 
 TEST(TcbAudioPlay, CreatePreparesTheFileStoppedAtItsStart) {
     TempTree tree;
@@ -193,6 +184,36 @@ TEST(TcbAudioPlay, BadFilesFailInCreateWithTheFrameworksText) {
         QTest::qWait(20);
         EXPECT_EQ(owner.ends + owner.failures.size(), 0) << test.what;
     }
+}
+
+// The framework's reason follows the program's language where GStreamer
+// has that translation (its German catalogue comes with the library).
+TEST(TcbAudioPlay, TheFrameworksReasonIsGermanWhenTheProgramIs) {
+    TempTree tree;
+    const QString text = tree.Write(QStringLiteral("text.mp3"), "just some words, no audio at all\n");
+    gst_init(nullptr, nullptr);
+    // Which of two reasons comes first is GStreamer's race: the stream's type
+    // or the state change that it stops.
+    const struct {
+        bool german;
+        const char* reasons[2];
+    } cases[] = {
+        {true, {"Die Art des Datenstroms konnte nicht ermittelt werden.", "GStreamer-Fehler: Zustandswechsel schlug fehl"}},
+        {false, {"Could not determine type of stream.", "GStreamer error: state change failed"}},
+    };
+    for (const auto& c : cases) {
+        SetFrameworkLanguage(c.german);
+        CountingOwner owner;
+        try {
+            TcbAudioPlay::Create(owner, 0, text);
+            ADD_FAILURE() << "text was accepted";
+        } catch (const EcbAudioPlayError& error) {
+            const QString reason = error.Message().section(u'\r', 1);
+            EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.reasons[0])) || reason.startsWith(QString::fromUtf8(c.reasons[1])))
+                << c.german << ": " << error.what();
+        }
+    }
+    SetFrameworkLanguage(false);
 }
 
 TEST(TcbAudioPlay, APipelineThatNeverGetsReadyGivesUpInsteadOfFreezing) {

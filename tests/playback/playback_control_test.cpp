@@ -8,6 +8,8 @@
 #include "support/temp_tree.h"
 #include "text/language.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -638,6 +640,22 @@ TEST_F(PlaybackControlTest, EachDisplayModeBuildsItsTextFromTheFileReadAnew) {
     control.DisplayMode = SongDisplayMode::ArtistTitleAlbumTrack;
     control.UpdateSongDisplay();
     EXPECT_EQ(view.status, u"C - New & Better (Album, ?\?)");
+}
+
+// The display reads with the store's formats: a FLAC file by its tags, or
+// under the classic formats by its name.
+TEST_F(PlaybackControlTest, TheDisplayReadsWithTheStoresFormats) {
+    QFile fixture(QStringLiteral(TB_FIXTURES_DIR "/pictures/picture.flac"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    AddRow(tree.Write(QStringLiteral("Band - Song.flac"), fixture.readAll()));
+    control.lvDblClick(0);
+    control.DisplayMode = SongDisplayMode::ArtistTitleAlbum;
+    struct Case { TagFormats formats; const char* text; };
+    for (const Case& c : {Case{TagFormats::More, "Flac Artist - Flac Title (Flac Album)"}, Case{TagFormats::Classic, "Band - Song (?\?)"}}) {
+        store.Formats = c.formats;
+        control.UpdateSongDisplay();
+        EXPECT_EQ(view.status, QString::fromLatin1(c.text));
+    }
 }
 
 TEST_F(PlaybackControlTest, TheDisplayGoesToTheStatusLineAndTheTitleAsChosen) {

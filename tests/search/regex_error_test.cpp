@@ -39,4 +39,29 @@ TEST(SearchRegexErrorOf, GivesPcresReasonAndTheOffsetInTheWord) {
     }
 }
 
+// Every error a typed word commonly meets reads German; a rarer one has no
+// German reason at all.
+TEST(GermanRegexReason, TranslatesTheCommonErrorsOnly) {
+    const TSearchCriteria regex{.regex = true};
+    const struct {
+        QString word;
+        const char* german;
+    } cases[] = {
+        {u"(abc"_s, "schließende Klammer fehlt"},
+        {u"ab)"_s, "schließende Klammer ohne öffnende"},
+        {u"ab[c"_s, "schließende ] der Zeichenklasse fehlt"},
+        {u"*a"_s, "Wiederholung ohne etwas, das sich wiederholen lässt"},
+        {u"a\\"_s, "\\ am Ende des Ausdrucks"},
+        {u"[z-a]"_s, "Bereich der Zeichenklasse in falscher Reihenfolge"},
+        {u"a{3,1}"_s, "Zahlen in {} in falscher Reihenfolge"},
+        {u"(?<=a+)b"_s, "Rückschau ohne feste Länge"},
+        {u"(?<n>a)(?<n>b)"_s, ""},
+    };
+    for (const auto& c : cases) {
+        const auto error = SearchRegexErrorOf(regex, c.word);
+        ASSERT_TRUE(error) << c.word.toStdString();
+        EXPECT_EQ(GermanRegexReason(error->code), QString::fromUtf8(c.german)) << c.word.toStdString() << ": " << error->reason.toStdString();
+    }
+}
+
 }  // namespace

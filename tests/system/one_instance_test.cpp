@@ -1,9 +1,11 @@
 #include "support/as_nobody.h"
 #include "support/qt_printers.h"
+#include "support/scoped_environment.h"
 #include "system/one_instance_check.h"
 #include "system/one_instance_func.h"
 #include "system/one_instance_message.h"
 #include "system/one_instance_util_window.h"
+#include "system/runtime_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <future>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +52,9 @@ protected:
     // The sender blocks until the reply comes, so it runs on a thread of its
     // own while this one answers.
     bool Send(const QString& commandLine) {
-        std::future<bool> taken = std::async(std::launch::async, [&] { return OneInstanceFunc::SendCommandLine(ServerName(), commandLine); });
+        std::future<bool> taken = std::async(std::launch::async, [&] {
+            return OneInstanceFunc::SendCommandLine(ServerName(), commandLine, QDeadlineTimer(10000)) == OneInstanceFunc::Delivery::Taken;
+        });
         EXPECT_TRUE(QTest::qWaitFor([&] { return taken.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000));
         return taken.get();
     }
@@ -96,8 +101,9 @@ TEST_F(UtilWindowTest, ASecondInstanceLeavesTheSocketToTheFirst) {
     EXPECT_TRUE(secondReceived.empty());
 }
 
-TEST_F(UtilWindowTest, NoInstanceMeansTheSenderRunsOn) {
-    EXPECT_FALSE(Send(QStringLiteral("\"/bin/tunebarrow\" \"/a.mp3\"")));
+TEST_F(UtilWindowTest, NoInstanceIsNotReached) {
+    EXPECT_EQ(OneInstanceFunc::SendCommandLine(ServerName(), QStringLiteral("\"/bin/tunebarrow\" \"/a.mp3\""), QDeadlineTimer(1000)),
+              OneInstanceFunc::Delivery::NotReached);
 }
 
 QByteArray Header(uint32_t processId, uint32_t length) {
@@ -193,19 +199,38 @@ TEST(OneInstanceFunc, TheSocketNameComesFromTheProgramPath) {
 
 TEST(OneInstanceFunc, TheSocketLivesInTheRuntimeFolder) {
     QTemporaryDir runtime;
-    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const ScopedEnvironment xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     EXPECT_EQ(QFileInfo(OneInstanceFunc::ServerName("/usr/bin/tunebarrow")).path(), runtime.path());
-    qputenv("XDG_RUNTIME_DIR", "relative/folder");
-    EXPECT_EQ(QFileInfo(OneInstanceFunc::ServerName("/usr/bin/tunebarrow")).path(), QDir::tempPath());
-    if (before.isNull()) qunsetenv("XDG_RUNTIME_DIR");
-    else qputenv("XDG_RUNTIME_DIR", before);
+    // Without a folder to trust there is no name.
+    QTemporaryDir temp;
+    const ScopedEnvironment tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+    const ScopedEnvironment noXdg("XDG_RUNTIME_DIR", QByteArray());
+    ASSERT_EQ(::mkdir(QFile::encodeName(FindRuntimeFolder().path).constData(), 0755), -1) << "made 0700 already";
+    ASSERT_EQ(::chmod(QFile::encodeName(FindRuntimeFolder().path).constData(), 0755), 0);
+    EXPECT_TRUE(OneInstanceFunc::ServerName("/usr/bin/tunebarrow").isEmpty());
 }
 
-TEST(OneInstanceFunc, NothingIsSentWithoutArgumentsOrWithAQuoteInOne) {
-    // No instance needs to run: these never try.
-    EXPECT_FALSE(OneInstanceFunc::SendToFirstInstance("/usr/bin/tunebarrow", {}));
-    EXPECT_FALSE(OneInstanceFunc::SendToFirstInstance("/usr/bin/tunebarrow", {"/music/say \"hi\".mp3"}));
+TEST(OneInstanceFunc, WithoutArgumentsNothingIsSentAndNoLockTaken) {
+    QTemporaryDir runtime;
+    const ScopedEnvironment xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const OneInstanceFunc::Start start = OneInstanceFunc::SendToFirstInstance("/usr/bin/tunebarrow", {});
+    EXPECT_EQ(start.outcome, OneInstanceFunc::Start::Outcome::RunOn);
+    EXPECT_EQ(start.serverName, OneInstanceFunc::ServerName("/usr/bin/tunebarrow"));
+    EXPECT_FALSE(start.lock.IsHeld());
+    EXPECT_TRUE(start.notice.isEmpty());
+}
+
+// Nobody holds the lock: the start takes it, so no other start can become
+// an instance at the same time, and its util window listens with it.
+TEST(OneInstanceFunc, AStartThatFindsNobodyTakesTheLock) {
+    QTemporaryDir runtime;
+    const ScopedEnvironment xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    OneInstanceFunc::Start start = OneInstanceFunc::SendToFirstInstance("/usr/bin/tunebarrow", {"/music/a.mp3"});
+    EXPECT_EQ(start.outcome, OneInstanceFunc::Start::Outcome::RunOn);
+    EXPECT_TRUE(start.lock.IsHeld());
+    EXPECT_TRUE(OneInstanceLock::TryTake(start.serverName).IsHeldElsewhere());
+    const OneInstanceUtilWindow utilWindow(start.serverName, [](uint32_t, const QString&, bool&) {}, std::move(start.lock));
+    EXPECT_TRUE(utilWindow.IsListening());
 }
 
 TEST(TOneInstanceCheck, OnlyOneCanExistAtATime) {

@@ -50,4 +50,30 @@ TEST(QuotedCommandLine, AnArgumentWithADoubleQuoteCannotBeSent) {
     EXPECT_FALSE(QuotedCommandLine("/opt/\"q\"/tunebarrow", {"/music/a.mp3"}));
 }
 
+// The quoted form where it can carry the names; the other only where a
+// double quote is in one.
+TEST(ForwardedCommandLine, ComesBackAsTheSameEntries) {
+    const QString notUtf8 = QStringLiteral("/m/caf") + QChar(0xDCE9) + QStringLiteral(" x.mp3");
+    const struct {
+        const char* name;
+        QString programPath;
+        QStringList arguments;
+        QString line;
+    } cases[] = {
+        {"blanks and other bytes: quoted", "/usr/bin/tunebarrow", {"/music/a b.mp3", notUtf8, ""},
+         "\"/usr/bin/tunebarrow\" \"/music/a b.mp3\" \"" + notUtf8 + "\" \"\""},
+        {"a double quote", "/usr/bin/tunebarrow", {"/music/say \"hi\".mp3", "/music/a b.mp3"},
+         QStringLiteral("\0/usr/bin/tunebarrow\0/music/say \"hi\".mp3\0/music/a b.mp3")},
+        {"a lone double quote and an empty name", "/usr/bin/tunebarrow", {"\"", "", notUtf8},
+         QStringLiteral("\0/usr/bin/tunebarrow\0\"\0\0") + notUtf8},
+        {"a double quote in the program's path", "/opt/\"q\"/tunebarrow", {"/music/a.mp3"}, QStringLiteral("\0/opt/\"q\"/tunebarrow\0/music/a.mp3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString line = ForwardedCommandLine(c.programPath, c.arguments);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(ForwardedParams(line), QStringList{c.programPath} + c.arguments);
+    }
+}
+
 }  // namespace

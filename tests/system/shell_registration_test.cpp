@@ -163,6 +163,29 @@ TEST_F(ShellRegistrationTest, EachRegistrationIsActiveWhenMadeAndLeavesNothingWh
     }
 }
 
+// The entries name the icon "tunebarrow"; per user it is installed with
+// them where the icon theme looks, and goes with the last of them.
+TEST_F(ShellRegistrationTest, TheIconTheEntriesNameComesWithThemAndGoesWithTheLast) {
+    const QString icon = Data(QStringLiteral("icons/hicolor/scalable/apps/tunebarrow.svg"));
+    const QByteArray picture = Contents(QStringLiteral(TB_FIXTURES_DIR "/../../data/tunebarrow.svg"));
+    ASSERT_FALSE(picture.isEmpty());
+    ShellRegistration shell = Registrations();
+    ASSERT_FALSE(QFile::exists(icon));
+    ASSERT_EQ(shell.Register(ShellRegistration::SendTo), QString());
+    const QString entry = shell.FilesOf(ShellRegistration::SendTo).front();
+    ASSERT_EQ(DesktopEntry::Value(Contents(entry), QStringLiteral("Desktop Entry"), QStringLiteral("Icon")), u"tunebarrow");
+    EXPECT_EQ(Contents(icon), picture);
+    ExpectValidXml(icon);
+    ASSERT_EQ(shell.Register(ShellRegistration::Folders), QString());
+    ASSERT_EQ(shell.RegisterListedTypes(QStringLiteral("mp3")), QString());
+    ASSERT_EQ(shell.Remove(ShellRegistration::SendTo), QString());
+    EXPECT_TRUE(QFile::exists(icon)) << "the folders' entry still names it";
+    ASSERT_EQ(shell.Remove(ShellRegistration::Folders), QString());
+    EXPECT_TRUE(QFile::exists(icon)) << "the listed types' entry still names it";
+    ASSERT_EQ(shell.RemoveListedTypes(QStringLiteral("mp3")), QString());
+    EXPECT_FALSE(QFile::exists(icon));
+}
+
 TEST_F(ShellRegistrationTest, EveryEntryRunsTheProgramWithTheFiles) {
     ShellRegistration shell = Registrations();
     for (const Registration registration : {ShellRegistration::PlaylistType, ShellRegistration::SendTo, ShellRegistration::Folders, ShellRegistration::AllFiles}) {

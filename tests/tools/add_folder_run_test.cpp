@@ -84,16 +84,39 @@ TEST_F(AddFolderRunTest, TypesSubFoldersAndHiddenFiles) {
     tree.Write(QStringLiteral("music/.hidden.ogg"));
     tree.Write(QStringLiteral("music/d.WMA"));
     tree.Write(QStringLiteral("music/notes.txt"));
-    struct Case { const char* what; bool mp3, wav, ogg, wma, subfolders; QStringList added; };
+    struct Case { const char* what; QStringList types; bool subfolders; QStringList added; };
     const Case cases[] = {
-        {"all types", true, true, true, true, true, {"Sub/c.mp3", "a.mp3", "b.wav", ".hidden.ogg", "d.WMA"}},
-        {"only WMA", false, false, false, true, true, {"d.WMA"}},
-        {"no sub-folders", true, true, false, false, false, {"a.mp3", "b.wav"}},
-        {"no type at all finds nothing", false, false, false, false, true, {}},
+        {"all types", {"mp3", "wav", "ogg", "wma"}, true, {"Sub/c.mp3", "a.mp3", "b.wav", ".hidden.ogg", "d.WMA"}},
+        {"only WMA", {"wma"}, true, {"d.WMA"}},
+        {"no sub-folders", {"mp3", "wav"}, false, {"a.mp3", "b.wav"}},
+        {"no type at all finds nothing", {}, true, {}},
     };
     for (const Case& c : cases) {
         store.SongList.clear();
-        settings = {settings.location, c.subfolders, false, c.mp3, c.wav, c.ogg, c.wma};
+        settings = {settings.location, c.subfolders, false, c.types};
+        EXPECT_EQ(Run().found, c.added.size()) << c.what;
+        EXPECT_EQ(Paths(), c.added) << c.what;
+    }
+}
+
+TEST_F(AddFolderRunTest, FurtherTypesComeAfterTheFourAndOnlyWithMoreFormats) {
+    for (const char* name : {"e.flac", "f.opus", "g.oga", "h.m4a", "i.m4b", "j.mp4", "k.aif", "l.AIFF", "m.aac", "n.ogg"}) {
+        tree.Write(QStringLiteral("music/") + QString::fromLatin1(name));
+    }
+    const QStringList four{"Sub/c.mp3", "a.mp3", "b.wav", "n.ogg"};
+    const QStringList further{"e.flac", "f.opus", "g.oga", "h.m4a", "i.m4b", "j.mp4", "k.aif", "l.AIFF"};
+    struct Case { const char* what; TagFormats formats; QStringList types; QStringList added; };
+    const Case cases[] = {
+        {"more formats, all types", TagFormats::More, AudioFileTypeNames(TagFormats::More), four + further},
+        {"classic formats: the four only, whatever is ticked", TagFormats::Classic, AudioFileTypeNames(TagFormats::More), four},
+        {"one further type", TagFormats::More, {"m4a"}, {"h.m4a", "i.m4b", "j.mp4"}},
+        {"a further type ticked under classic finds nothing", TagFormats::Classic, {"flac", "aiff"}, {}},
+    };
+    for (const Case& c : cases) {
+        store.SongList.clear();
+        store.Formats = c.formats;
+        settings.types = c.types;
+        settings.onlyNew = false;
         EXPECT_EQ(Run().found, c.added.size()) << c.what;
         EXPECT_EQ(Paths(), c.added) << c.what;
     }

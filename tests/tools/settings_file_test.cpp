@@ -36,6 +36,7 @@ SettingsRecord Changed() {
     settings.suchetippen = true;
     settings.replaygain = ReplayGainMode::Album;
     settings.listefolgt = true;
+    settings.weitereformate = false;
     return settings;
 }
 
@@ -50,7 +51,7 @@ const QByteArray ChangedText = QByteArrayLiteral(
     "\r\n[suchkriterien]\r\ngrossklein=1\r\nexakt=1\r\ninvers=1\r\nganz=0\r\nund=0\r\noder=1\r\n"
     "\r\n[einstellungen]\r\nsprache=de\r\nsonganzeige=int_tit_gen\r\nheaderanzeige=1\r\nstatusbaranzeige=0\r\n"
     "autosave=1\r\nautoload=0\r\n"
-    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nlistefolgt=1\r\n");
+    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nlistefolgt=1\r\nweitereformate=0\r\n");
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);

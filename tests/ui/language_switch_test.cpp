@@ -9,12 +9,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -82,6 +86,27 @@ TEST_F(LanguageSwitchTest, SwitchingTwiceReturnsEveryCaptionOfEveryWindow) {
             EXPECT_NE(switched.value(QString::fromLatin1(key)), before.value(QString::fromLatin1(key))) << start << ": " << key;
         }
     }
+}
+
+// Qt's own dialogs speak the program's language: from the start and after
+// each switch.
+TEST_F(LanguageSwitchTest, QtsOwnDialogsFollowTheLanguage) {
+    const auto openButton = [](Program& program) {
+        auto* dialog = program.MainWindow().findChild<QFileDialog*>(QStringLiteral("LoadList"));
+        EXPECT_TRUE(dialog);
+        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text().remove(u'&');
+    };
+    Language::SetCode(QStringLiteral("de"));
+    {
+        Program program;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return openButton(program) == u"Öffnen"; })) << openButton(program).toStdString();
+        program.SetLanguage(QStringLiteral("en"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return openButton(program) == u"Open"; })) << openButton(program).toStdString();
+        program.SetLanguage(QStringLiteral("de"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return openButton(program) == u"Öffnen"; })) << openButton(program).toStdString();
+    }
+    // Gone with the program.
+    EXPECT_EQ(QFileDialog::tr("&Open"), u"&Open");
 }
 
 TEST_F(LanguageSwitchTest, TheLanguageItemsSwitchAndMarkTheLanguageAndOtherCodesChangeNothing) {
@@ -165,6 +190,7 @@ const MenuText MenuTexts[] = {
     {"Sprache1", "Sprache", "Language", ""},
     {"m_einstshortcuts", "Verknüpfungen mit Dateien und Ordnern..", "Shortcuts with Files and Folders..", ""},
     {"so", "Speicheroptionen..", "Saving Options..", ""},
+    {"m_weitereformate", "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)", "More Formats (FLAC, Opus, M4A, WAV, AIFF)", ""},
     {"einstsave", "Einstellungen jetzt speichern", "Save Settings", ""},
     {"einstload", "Einstellungen jetzt laden", "Load Settings", ""},
     {"einstautosave", "Einstellungen automatisch speichern", "Save Settings automatically", ""},

@@ -1,6 +1,7 @@
 #include "ui/common/error_message_box.h"
 
 #include "playback/audio_play_error.h"
+#include "ui/common/application_title.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,7 +18,7 @@ void ShowingErrors(QWidget* parent, const std::function<void()>& command) {
     }
     // The engine's messages put the framework's text after a CR.
     message.replace(u'\r', u'\n');
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), message);
+    QMessageBox::critical(parent, ApplicationTitle, message);
 }
 
 void ShowFileError(QWidget* window, const QString& message) {

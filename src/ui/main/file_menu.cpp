@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QWidget>
 
-FileMenu::FileMenu(QMenu& mdatei, QWidget& window) : QObject(&window), AudioFilter(AudioFileFilterDesign()) {
+FileMenu::FileMenu(QMenu& mdatei, QWidget& window) : QObject(&window), AudioFilter(AudioFileFilterDesign(TagFormats::More)) {
     m_opendatei = AddMenuItem(mdatei, "m_opendatei");
     m_openordner = AddMenuItem(mdatei, "m_openordner");
     mtxtexport = AddMenuItem(mdatei, "mtxtexport");
@@ -24,5 +24,8 @@ void FileMenu::sprache(bool german) {
     mtxtexport->setText(LanguageText(german, "Export als Text/HTML Tabelle..", "Export as Text/HTML Table.."));
     m_bug->setText(LanguageText(german, "Fehler oder Verbesserung melden..", "Report Bug or Improvement.."));
     mclose->setText(LanguageText(german, "Beenden", "Close"));
+    german_ = german;
     AudioFilter = AudioFileFilterIn(AudioFilter, german);
 }
+
+void FileMenu::SetFormats(TagFormats formats) { AudioFilter = AudioFileFilterIn(AudioFileFilterDesign(formats), german_); }

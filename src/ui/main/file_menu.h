@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tags/more_formats.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,6 +18,8 @@ public:
 
     // Texts of the items, and of the audio filter, in German or English.
     void sprache(bool german);
+    // The audio filter for the formats "Weitere Formate" chooses.
+    void SetFormats(TagFormats formats);
 
     QAction* m_opendatei = nullptr;    // "Datei oder Dateien öffnen.."
     QAction* m_openordner = nullptr;   // "Ordner durchsuchen.."
@@ -24,4 +28,7 @@ public:
     QAction* mclose = nullptr;         // "Beenden": closes the window
     // Filter of the open dialog for audio files, in the current language.
     QString AudioFilter;
+
+private:
+    bool german_ = true;
 };

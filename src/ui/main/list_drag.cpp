@@ -17,15 +17,18 @@
 
 ListDrag::ListDrag(SongStore& store, SongListView& lv) : QObject(&lv), store_(store), lv_(lv) {
     StartDrag = [this](QMimeData* data) {
-        QDrag drag(lv_.viewport());
-        drag.setMimeData(data);
+        // On X the target asks for the data after exec() returns, so the drag
+        // and its data must outlive this call; Qt deletes them once the drop
+        // is done with (the parent only if Qt never does).
+        auto* drag = new QDrag(lv_.viewport());
+        drag->setMimeData(data);
         // The right button cancels the drag, as Escape does.
         QTimer rightButton;
         connect(&rightButton, &QTimer::timeout, [] {
             if (QGuiApplication::mouseButtons() & Qt::RightButton) QDrag::cancel();
         });
         rightButton.start(20);
-        drag.exec(Qt::CopyAction, Qt::CopyAction);
+        drag->exec(Qt::CopyAction, Qt::CopyAction);
     };
     lv.viewport()->installEventFilter(this);
 }

@@ -23,6 +23,9 @@ ListPopup::ListPopup(QMenu& popup, QAbstractItemView& lv, QuickSearchItems& quic
     popup.addSeparator();
     p4 = AddMenuItem(popup, "p4", QKeySequence(Qt::Key_Delete));
 
+    // Ctrl+Q is no item of the menu bar; a hidden popup's shortcuts do not
+    // work, the list's do while the window is active.
+    lv.addAction(p5);
     lv.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&lv, &QWidget::customContextMenuRequested, &popup, [&lv, &popup](const QPoint& point) {
         if (lv.selectionModel()->hasSelection()) popup.popup(lv.viewport()->mapToGlobal(point));

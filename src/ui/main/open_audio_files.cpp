@@ -1,5 +1,6 @@
 #include "ui/main/open_audio_files.h"
 
+#include "ui/common/kept_file_dialog.h"
 #include "ui/main/add_paths_run.h"
 
 #include <QFileDialog>
@@ -27,8 +28,7 @@ QStringList NameFiltersOf(const QString& filter) {
 
 OpenAudioFiles::OpenAudioFiles(QWidget& window, SongStore& store, StoreJobRunner& jobs, QAbstractItemView& lv, const QString& audioFilter)
     : QObject(&window), window_(window), store_(store), jobs_(jobs), lv_(lv), audioFilter_(audioFilter) {
-    open_audio_files = new QFileDialog(&window);
-    open_audio_files->setObjectName(QStringLiteral("open_audio_files"));
+    open_audio_files = MakeKeptFileDialog(&window, "open_audio_files");
     open_audio_files->setOption(QFileDialog::DontUseNativeDialog);
     // The entries show their texts only, as the filter gives them.
     open_audio_files->setOption(QFileDialog::HideNameFilterDetails);

@@ -5,8 +5,10 @@
 #include "ui/main/position_bar.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +53,9 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
+    coverbild = new QLabel(this);
+    coverbild->setObjectName(QStringLiteral("coverbild"));
+    coverbild->hide();
 
     // The time labels end at the list's right edge, 5 pixels apart.
     auto* controls = new QHBoxLayout;
@@ -67,11 +72,15 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     line->addWidget(lblPosition);
     line->addWidget(Label1);
     line->addWidget(lblDuration);
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(4, 2, 0, 2);
+    auto* rows = new QVBoxLayout;
     rows->setSpacing(2);
     rows->addLayout(controls);
     rows->addLayout(line);
+    auto* panel = new QHBoxLayout(this);
+    panel->setContentsMargins(4, 2, 0, 2);
+    panel->setSpacing(4);
+    panel->addWidget(coverbild);
+    panel->addLayout(rows, 1);
 
     connect(BtPlay, &QPushButton::clicked, this, [this] { Run([this] { control_.BtPlayClick(); }); });
     connect(zurueck, &QPushButton::clicked, this, [this] { Run([this] { control_.zurueckClick(); }); });
@@ -117,3 +126,15 @@ void PlayerPanel::SetSongHint(const QString& path) {
 }
 QString PlayerPanel::StatusText() const { return status->text(); }
 void PlayerPanel::ShowWindowTitle(const QString& title) { Q_EMIT WindowTitleShown(title); }
+
+void PlayerPanel::ShowPicture(const QImage& picture) {
+    if (picture.isNull()) {
+        coverbild->clear();
+        coverbild->hide();
+        return;
+    }
+    // As high as the panel's two rows, so showing it does not grow the panel.
+    const int side = BtPlay->sizeHint().height() + status->sizeHint().height() + 2;
+    coverbild->setPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    coverbild->show();
+}

@@ -8,6 +8,7 @@
 
 class PlaybackControl;
 class PositionBar;
+class QImage;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -35,6 +36,9 @@ public:
     void SetSongHint(const QString& path) override;
     QString StatusText() const override;
     void ShowWindowTitle(const QString& title) override;
+    // The playing song's picture, small at the panel's left; a null image
+    // hides it, leaving no empty frame.
+    void ShowPicture(const QImage& picture);
 
 Q_SIGNALS:
     // The play button changed between ">" and "X".
@@ -63,4 +67,5 @@ private:
     QLabel* Label1 = nullptr;         // "/" between the times
     QLabel* lblDuration = nullptr;    // length of the song
     QTimer* Timer1 = nullptr;         // refreshes the position every 250 ms while a song plays
+    QLabel* coverbild = nullptr;      // the playing song's picture, hidden without one
 };

@@ -6,6 +6,7 @@
 #include "library/song_store.h"
 #include "library/store_job.h"
 #include "ui/common/error_message_box.h"
+#include "ui/common/kept_file_dialog.h"
 #include "ui/common/menu_item.h"
 #include "ui/common/store_job_runner.h"
 #include "ui/main/list_undo.h"
@@ -16,13 +17,12 @@
 namespace {
 
 const QString PlaylistFilter = QStringLiteral("Playlist Tunebarrow (*.qbl)");
-const QStringList ForeignPlaylistFilters = {QStringLiteral("M3U8 (*.m3u8 *.m3u)"), QStringLiteral("PLS (*.pls)"),
+const QStringList ForeignPlaylistFilters = {QStringLiteral("M3U8 (*.m3u8)"), QStringLiteral("M3U (*.m3u)"), QStringLiteral("PLS (*.pls)"),
                                             QStringLiteral("XSPF (*.xspf)")};
 const QString ForeignPlaylistsFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls *.xspf)");
 
 QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QString::fromLatin1(name));
+    QFileDialog* dialog = MakeKeptFileDialog(parent, name);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setNameFilter(PlaylistFilter);
@@ -134,12 +134,12 @@ void PlaylistMenu::mp_importClick() {
 }
 
 // The format follows the name's type; a name of none takes the chosen
-// filter's, .m3u8 under the filter of all three.
+// filter's, .m3u8 under the filter of them all.
 void PlaylistMenu::mp_exportClick() {
     QString fileName = ChosenName(*ExportList);
     if (fileName.isEmpty()) return;
     if (!ForeignPlaylistFormatOf(fileName)) {
-        static const QString suffixes[] = {QStringLiteral(".m3u8"), QStringLiteral(".pls"), QStringLiteral(".xspf")};
+        static const QString suffixes[] = {QStringLiteral(".m3u8"), QStringLiteral(".m3u"), QStringLiteral(".pls"), QStringLiteral(".xspf")};
         fileName += suffixes[std::max<qsizetype>(0, ForeignPlaylistFilters.indexOf(ExportList->selectedNameFilter()))];
     }
     const ForeignPlaylistFormat format = *ForeignPlaylistFormatOf(fileName);
@@ -149,9 +149,10 @@ void PlaylistMenu::mp_exportClick() {
         JobOnClose::Finish,
         [&rows, fileName, programFolder, format](JobProgress&) {
             QString error;
-            return WriteForeignPlaylist(fileName, rows, programFolder, format, &error) ? QString() : error;
+            QString note;
+            return WriteForeignPlaylist(fileName, rows, programFolder, format, &error, &note) ? note : error;
         },
-        [this](const QString& error) {
-            if (!error.isEmpty()) ShowFileError(&window_, error);
+        [this](const QString& message) {
+            if (!message.isEmpty()) ShowFileError(&window_, message);
         }));
 }

@@ -70,7 +70,7 @@ void QuickSearchItems::SongsSuchen(int column, int selectedRow) {
 void QuickSearchItems::AkSongsSuchen(int column) {
     if (!playback_.AudioPlayer) return;
     TAudioInfo info;
-    info.ReadInfo(playback_.CurrentSongPath);
+    info.ReadInfo(playback_.CurrentSongPath, store_.Formats);
     Search(column, QuickSearchValue(info, playback_.CurrentSongPath, column));
 }
 

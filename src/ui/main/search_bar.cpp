@@ -34,6 +34,11 @@ SearchBar::SearchBar(SongSearch& search, SongStore& store, StoreJobRunner& jobs,
     QPalette warning = suchhinweis->palette();
     warning.setColor(QPalette::WindowText, Qt::darkRed);
     suchhinweis->setPalette(warning);
+    // Its line stays reserved and its text never widens the bar, so a note
+    // coming and going moves no control under the pointer.
+    QSizePolicy noteSize(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    noteSize.setRetainSizeWhenHidden(true);
+    suchhinweis->setSizePolicy(noteSize);
     suchhinweis->hide();
 
     auto* row = new QHBoxLayout;
@@ -145,10 +150,13 @@ void SearchBar::ShowSearchNote() {
     QString note;
     QString wordHint;
     if (const auto error = SearchRegexErrorOf(options_.Criteria(), suchwort->text())) {
-        note = LanguageText(Language::Code() != u"en", "Ungültiger regulärer Ausdruck bei Position %1: %2",
-                            "Invalid regular expression at offset %1: %2")
-                   .arg(error->offset)
-                   .arg(error->reason);
+        if (Language::Code() == u"en") {
+            note = QStringLiteral("Invalid regular expression at offset %1: %2").arg(error->offset).arg(error->reason);
+        } else {
+            const QString reason = GermanRegexReason(error->code);
+            note = QStringLiteral("Ungültiger regulärer Ausdruck bei Position %1").arg(error->offset);
+            if (!reason.isEmpty()) note += QStringLiteral(": ") + reason;
+        }
         wordHint = note;
     } else if (store_.SearchMode && search_.Stopped()) {
         note = LanguageText(Language::IsGerman(), "Suche abgebrochen, weil sie zu lange dauerte: nicht alle Titel wurden durchsucht",

@@ -3,6 +3,7 @@
 #include "playback/playback_control.h"
 #include "search/search_options.h"
 #include "text/language.h"
+#include "ui/common/window_showing.h"
 #include "ui/main/playback_menu.h"
 #include "ui/main/search_menu.h"
 #include "ui/main/settings_menu.h"
@@ -40,6 +41,7 @@ SettingsRecord SettingsControls::Record() const {
     record.suchetippen = search.SearchWhileTyping();
     record.replaygain = playback.ReplayGain;
     record.listefolgt = listFollows.isChecked();
+    record.weitereformate = settings.m_weitereformate->isChecked();
     return record;
 }
 
@@ -50,7 +52,7 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
         window.setWindowState(others | Qt::WindowMaximized);
     } else {
         window.setWindowState(others);
-        window.setGeometry(record.links, record.oben, record.breite, record.hoehe);
+        window.setGeometry(OnAvailableScreen(QRect(record.links, record.oben, record.breite, record.hoehe)));
     }
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;
@@ -70,5 +72,6 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     settings.SongDisplay().ShowState();
     settings.einstautosave->setChecked(record.autosave);
     settings.einstautoload->setChecked(record.autoload);
+    settings.m_weitereformate->setChecked(record.weitereformate);
     playback.statusClick();
 }

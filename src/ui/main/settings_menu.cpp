@@ -34,6 +34,7 @@ SettingsMenu::SettingsMenu(PlaybackControl& control, QMenu& Einstellungen1, QObj
     connect(English1, &QAction::triggered, this, [this] { Q_EMIT LanguageChosen(QStringLiteral("en")); });
     m_einstshortcuts = AddMenuItem(Einstellungen1, "m_einstshortcuts");
     so = AddMenuItem(Einstellungen1, "so");
+    m_weitereformate = AddCheckItem(Einstellungen1, "m_weitereformate", true);
     Einstellungen1.addSeparator();
     einstsave = AddMenuItem(Einstellungen1, "einstsave");
     einstload = AddMenuItem(Einstellungen1, "einstload");
@@ -49,6 +50,7 @@ void SettingsMenu::sprache(bool german) {
     English1->setText(QStringLiteral("English"));
     m_einstshortcuts->setText(LanguageText(german, "Verknüpfungen mit Dateien und Ordnern..", "Shortcuts with Files and Folders.."));
     so->setText(LanguageText(german, "Speicheroptionen..", "Saving Options.."));
+    m_weitereformate->setText(LanguageText(german, "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)", "More Formats (FLAC, Opus, M4A, WAV, AIFF)"));
     einstsave->setText(LanguageText(german, "Einstellungen jetzt speichern", "Save Settings"));
     einstload->setText(LanguageText(german, "Einstellungen jetzt laden", "Load Settings"));
     einstautosave->setText(LanguageText(german, "Einstellungen automatisch speichern", "Save Settings automatically"));

@@ -26,6 +26,7 @@ public:
     QAction* einstload = nullptr;         // "Einstellungen jetzt laden"
     QAction* einstautosave = nullptr;     // "Einstellungen automatisch speichern", unchecked at start
     QAction* einstautoload = nullptr;     // "Einstellungen automatisch laden", checked at start
+    QAction* m_weitereformate = nullptr;  // "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)", checked at start
 
 Q_SIGNALS:
     // "Deutsch" or "English" was chosen: "de" or "en".

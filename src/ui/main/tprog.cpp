@@ -135,6 +135,12 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     settingsMenu_ = new SettingsMenu(playback_, *Einstellungen1, *this);
     connect(settingsMenu_, &SettingsMenu::LanguageChosen, this, &Tprog::LanguageChosen);
     jobs_->Guard(*settingsMenu_->einstload);
+    // A job reading tags took the formats when it started; the next one takes the new.
+    connect(settingsMenu_->m_weitereformate, &QAction::toggled, this, [this](bool on) {
+        store_.Formats = on ? TagFormats::More : TagFormats::Classic;
+        fileMenu_->SetFormats(store_.Formats);
+        Q_EMIT FormatsChanged();
+    });
     settingsFile_ = new SettingsFileItems({*this, *lv, playback_, *playbackMenu_, *searchMenu_, searchOptions, *settingsMenu_, *playingRow_->mp_folgen,
                                            [this](const QString& code) { Q_EMIT LanguageChosen(code); }},
                                           store_, *this);
@@ -224,12 +230,18 @@ void Tprog::sprache() {
 // A search ends in setting the count, as does leaving search mode.
 void Tprog::SetRowCount(int count) {
     model_->SetRowCount(count);
+    // An emptied list view starts again at its first row; the scroll bar
+    // would keep the old position until the next layout otherwise.
+    if (count == 0) lv->scrollToTop();
     searchMenu_->Bar().ShowSearchNote();
 }
 
 void Tprog::ShowSearchBar() { searchMenu_->ShowBar(); }
 
 void Tprog::SetStatusText(const QString& text) { player_->Status().setText(text); }
+
+// Into the error log, with the player's lines.
+void Tprog::AppendLogLine(const QString& line) { player_->AppendLogLine(line); }
 
 void Tprog::SetBusy(bool busy) {
     setEnabled(!busy);

@@ -74,6 +74,7 @@ public:
     void SetRowCount(int count) override;
     void SetStatusText(const QString& text) override;
     void SetBusy(bool busy) override;
+    void AppendLogLine(const QString& line) override;
 
 Q_SIGNALS:
     // "Fehlermeldungen..": show the error log.
@@ -90,6 +91,8 @@ Q_SIGNALS:
     void akp1Click();
     // "Ordner durchsuchen.." or "Ordner Hinzufügen": open the add-folder dialog.
     void AddFolderWanted();
+    // "Weitere Formate" was switched; the store's Formats hold the new choice.
+    void FormatsChanged();
     // "Deutsch" or "English" was chosen ("de" or "en"), or a loaded
     // settings file named another language than the current one.
     void LanguageChosen(const QString& code);

@@ -71,8 +71,6 @@ QPixmap Image1() {
     painter.setFont(maker);
     painter.setPen(QColor(0xcf, 0xe3, 0xe8));
     painter.drawText(QRect(0, 100, SplashSize.width(), 24), Qt::AlignCenter, QStringLiteral("Kestrelworks"));
-
-    DrawStartLine(painter, Image2Place, QStringLiteral("Wird gestartet..."));
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/taddordner.h"
 
+#include "library/audio_file_types.h"
 #include "library/song_store.h"
 #include "text/language.h"
 #include "tools/add_folder_run.h"
@@ -48,14 +49,25 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     relativ = AddCheckBox("relativ", store_.FolderOptions.relativ);
     nurneu = AddCheckBox("nurneu", true);
     Label7 = AddLabel("Label7");
-    cbMP3 = AddCheckBox("cbMP3", true);
-    cbWAV = AddCheckBox("cbWAV", true);
-    cbOGG = AddCheckBox("cbOGG", true);
-    cbWMA = AddCheckBox("cbWMA", true);
-    cbMP3->setText(QStringLiteral("MP3"));
-    cbWAV->setText(QStringLiteral("WAV"));
-    cbOGG->setText(QStringLiteral("OGG"));
-    cbWMA->setText(QStringLiteral("WMA"));
+    moreTypes_ = NamedControl<QWidget>("weitereTypen", this);
+    // The further types in a row below the four, from where the first of them starts.
+    auto* classicTypes = new QHBoxLayout;
+    auto* moreTypes = new QHBoxLayout(moreTypes_);
+    moreTypes->setContentsMargins(0, 0, 0, 0);
+    auto* types = new QGridLayout;
+    types->addWidget(Label7, 0, 0);
+    types->addLayout(classicTypes, 0, 1);
+    types->addWidget(moreTypes_, 1, 1);
+    for (const AudioFileType& type : AudioFileTypes()) {
+        const QString name = QStringLiteral("cb") + type.name.toUpper();
+        QCheckBox* box = NamedControl<QCheckBox>(name.toLatin1().constData(), type.more ? moreTypes_ : this);
+        box->setChecked(true);
+        box->setText(type.name.toUpper());
+        (type.more ? moreTypes : classicTypes)->addWidget(box);
+        typeBoxes_.append({type.name, box});
+    }
+    classicTypes->addStretch(1);
+    moreTypes->addStretch(1);
     Label4 = AddLabel("Label4");
     Label1 = AddLabel("Label1", QStringLiteral("0"));
     Label5 = AddLabel("Label5");
@@ -73,9 +85,6 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     auto* location = new QHBoxLayout;
     location->addWidget(ed_ort, 1);
     location->addWidget(Button3);
-    auto* types = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{Label7, cbMP3, cbWAV, cbOGG, cbWMA}) types->addWidget(control);
-    types->addStretch(1);
     auto* counters = new QGridLayout;
     counters->setColumnStretch(1, 1);
     counters->addWidget(Label4, 0, 0);
@@ -103,7 +112,15 @@ Taddordner::Taddordner(SongStore& store, StoreJobRunner& jobs, QWidget* mainWind
     connect(relativ, &QCheckBox::toggled, this, [this](bool checked) { store_.FolderOptions.relativ = checked; });
     connect(relativ, &QCheckBox::clicked, this, &Taddordner::relativClick);
     LocalSpr();
-    resize(440, sizeHint().height());
+    resize(440, height());
+    ShowTypes();
+}
+
+void Taddordner::ShowTypes() {
+    moreTypes_->setVisible(store_.Formats == TagFormats::More);
+    // The window takes the row's height, or gives it back.
+    layout()->activate();
+    resize(width(), sizeHint().height());
 }
 
 QCheckBox* Taddordner::AddCheckBox(const char* name, bool checked) {
@@ -138,10 +155,10 @@ void Taddordner::hinzufuegenClick() {
     settings.location = ed_ort->text();
     settings.subfolders = uv->isChecked();
     settings.onlyNew = nurneu->isChecked();
-    settings.mp3 = cbMP3->isChecked();
-    settings.wav = cbWAV->isChecked();
-    settings.ogg = cbOGG->isChecked();
-    settings.wma = cbWMA->isChecked();
+    settings.types.clear();
+    for (const auto& [type, box] : typeBoxes_) {
+        if (box->isChecked()) settings.types << type;
+    }
     sinceShown_.invalidate();
     TAddFolderRun run(store_, [this](const TAddFolderProgress& progress) {
         if (!sinceShown_.isValid() || sinceShown_.elapsed() >= PaintIntervalMs) ShowProgress(progress);

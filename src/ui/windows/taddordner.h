@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +46,8 @@ public:
     // "...": the folder dialog; its folder replaces ed_ort, a cancel keeps it.
     void Button3Click();
     bool Running() const { return running_; }
+    // The boxes of the further types are shown while the store takes more formats.
+    void ShowTypes();
 
 Q_SIGNALS:
     // A folder the last run could not list, and why: a line for the error log.
@@ -72,10 +77,10 @@ private:
     QCheckBox* relativ = nullptr;       // "Dateipfad relativ zum Programmpfad (wenn möglich)"
     QCheckBox* nurneu = nullptr;        // "Nur hinzufügen wenn Datei noch nicht in Playlist enthalten"
     QLabel* Label7 = nullptr;           // "Suchen nach:"
-    QCheckBox* cbMP3 = nullptr;         // the types "MP3", "WAV", "OGG", "WMA"
-    QCheckBox* cbWAV = nullptr;
-    QCheckBox* cbOGG = nullptr;
-    QCheckBox* cbWMA = nullptr;
+    // The types "MP3", "WAV", "OGG", "WMA", then "FLAC", "OPUS", "OGA", "M4A"
+    // and "AIFF" in a row of their own, by type name (library/audio_file_types.h).
+    QList<std::pair<QString, QCheckBox*>> typeBoxes_;
+    QWidget* moreTypes_ = nullptr;      // the row of the further types
     QLabel* Label4 = nullptr;           // "Gefundene Dateien:"
     QLabel* Label1 = nullptr;           //   its counter
     QLabel* Label5 = nullptr;           // "Gelesene Dateien:"

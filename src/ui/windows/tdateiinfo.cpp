@@ -10,16 +10,25 @@
 #include "text/path_names.h"
 #include "ui/common/language_text.h"
 #include "ui/common/named_control.h"
+#include "ui/common/song_picture_loader.h"
 #include "ui/common/window_showing.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int PictureSide = 160;
+
+}  // namespace
 
 Tdateiinfo::Tdateiinfo(SongStore& store, const PlaybackControl& playback, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), store_(store), playback_(playback) {
@@ -35,6 +44,10 @@ Tdateiinfo::Tdateiinfo(SongStore& store, const PlaybackControl& playback, QWidge
     clipbrd = NamedControl<QPushButton>("clipbrd", gb1);
     Auslesenbt = NamedControl<QPushButton>("Auslesenbt", gb1);
     Schliessen = NamedControl<QPushButton>("Schliessen", gb1);
+    coverbild = NamedControl<QLabel>("coverbild", gb1);
+    coverbild->setAlignment(Qt::AlignTop);
+    coverbild->hide();
+    pictures_ = new SongPictureLoader(false, this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label1, 0, 0, 1, 2);
@@ -50,8 +63,14 @@ Tdateiinfo::Tdateiinfo(SongStore& store, const PlaybackControl& playback, QWidge
     buttons->addStretch(1);
     buttons->addWidget(Auslesenbt);
     buttons->addWidget(Schliessen);
+    auto* text = new QVBoxLayout;
+    text->addLayout(fields);
+    text->addStretch(1);
     auto* inside = new QVBoxLayout(gb1);
-    inside->addLayout(fields);
+    auto* beside = new QHBoxLayout;
+    beside->addLayout(text, 1);
+    beside->addWidget(coverbild);
+    inside->addLayout(beside);
     inside->addLayout(buttons);
     auto* stack = new QVBoxLayout(this);
     stack->addWidget(gb1);
@@ -61,6 +80,12 @@ Tdateiinfo::Tdateiinfo(SongStore& store, const PlaybackControl& playback, QWidge
     connect(clipbrd, &QPushButton::clicked, this, &Tdateiinfo::clipbrdClick);
     connect(Auslesenbt, &QPushButton::clicked, this, &Tdateiinfo::Auslesen);
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
+    connect(pictures_, &SongPictureLoader::PictureReady, this, [this](const QString& file, const QImage& picture) {
+        if (file != ed_dateiname->text()) return;
+        // Shown at most as high as the window's fields, never stretched up.
+        coverbild->setPixmap(QPixmap::fromImage(picture.height() > PictureSide ? picture.scaledToHeight(PictureSide, Qt::SmoothTransformation) : picture));
+        coverbild->setVisible(!picture.isNull());
+    });
     ApplyTexts(true);  // the design's texts stay for other codes
     LocalSpr();
 }
@@ -91,6 +116,8 @@ void Tdateiinfo::DateiAuslesen(const QString& path) {
     ed_dateiname->setText(path);
     ed_datei->setText(PathNames::StoredFileName(path));
     ed_ordner->setText(FolderOfPath(path));
+    coverbild->hide();
+    pictures_->Request(path, store_.Formats);
 }
 
 void Tdateiinfo::Auslesen() {

@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SongPictureLoader;
 class SongStore;
 
 // The window "Datei Informationen": where a song's file lies, with its
@@ -30,6 +31,7 @@ public:
 
     // The path, its file name (after the last "/", or the last "\" or ":"
     // of a path written on Windows) and its folder; the file need not exist.
+    // The file's picture follows when it is read, beside the fields.
     void DateiAuslesen(const QString& path);
     // The player's song, while there is one; otherwise the fields stay.
     void Auslesen();
@@ -57,4 +59,6 @@ private:
     QPushButton* clipbrd = nullptr;      // "Kopieren"
     QPushButton* Auslesenbt = nullptr;   // "Auslesen": the current song again
     QPushButton* Schliessen = nullptr;   // "Schließen"
+    QLabel* coverbild = nullptr;         // the file's picture, hidden without one
+    SongPictureLoader* pictures_ = nullptr;
 };

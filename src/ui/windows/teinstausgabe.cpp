@@ -54,15 +54,17 @@ Teinstausgabe::Teinstausgabe(OutputSettings& output, QWidget* parent)
     Label3 = NamedControl<QLabel>("Label3", GroupBox1);
     Label3->setMinimumWidth(160);
     BitBtn6 = NamedControl<QPushButton>("BitBtn6", GroupBox1);
+    schriftfarbe = NamedControl<QPushButton>("schriftfarbe", GroupBox1);
     Edit1 = NamedControl<QLineEdit>("Edit1", GroupBox1);
     Edit1->setText(output_.BackgroundText());
     BitBtn1 = NamedControl<QPushButton>("BitBtn1", GroupBox1);
     auto* picture = new QGridLayout(GroupBox1);
-    picture->addWidget(Label1, 0, 0, 1, 2);
+    picture->addWidget(Label1, 0, 0, 1, 3);
     picture->addWidget(Label3, 1, 0);
     picture->addWidget(BitBtn6, 1, 1);
+    picture->addWidget(schriftfarbe, 1, 2);
     picture->addWidget(Edit1, 2, 0);
-    picture->addWidget(BitBtn1, 2, 1);
+    picture->addWidget(BitBtn1, 2, 1, 1, 2);
 
     GroupBox2 = NamedControl<QGroupBox>("GroupBox2", this);
     Label2 = NamedControl<QLabel>("Label2", GroupBox2);
@@ -105,6 +107,7 @@ Teinstausgabe::Teinstausgabe(OutputSettings& output, QWidget* parent)
 
     connect(BitBtn6, &QPushButton::clicked, this, &Teinstausgabe::BitBtn6Click);
     connect(BitBtn1, &QPushButton::clicked, this, &Teinstausgabe::BitBtn1Click);
+    connect(schriftfarbe, &QPushButton::clicked, this, &Teinstausgabe::schriftfarbeClick);
     connect(Edit1, &QLineEdit::textEdited, this, &Teinstausgabe::Edit1Change);
     connect(FormatHelp, &QLabel::linkActivated, this, &Teinstausgabe::FormatHelpWanted);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
@@ -151,6 +154,13 @@ void Teinstausgabe::ShowBackground() {
     Edit1->setPalette(colours);
 }
 
+void Teinstausgabe::schriftfarbeClick() {
+    const QColor colour = QColorDialog::getColor(QColor::fromRgba(output_.FontColor), this);
+    if (!colour.isValid()) return;
+    output_.FontColor = colour.rgba();
+    ShowFont();
+}
+
 void Teinstausgabe::ShowFont() {
     QFont font;
     font.fromString(output_.Font);
@@ -171,6 +181,7 @@ void Teinstausgabe::ApplyTexts(bool german) {
                                  "Font and Background Color at an Output as Image:"));
     Label3->setText(LanguageText(german, "Aktuelle Schrift", "Current Font"));
     BitBtn6->setText(LanguageText(german, "Schrift wählen..", "Choose Font.."));
+    schriftfarbe->setText(LanguageText(german, "Schriftfarbe..", "Font Color.."));
     BitBtn1->setText(LanguageText(german, "Hintergrundfarbe..", "Background Color.."));
     GroupBox2->setTitle(LanguageText(german, "Kodierung von Textdateien", "Coding of Text Files"));
     Label2->setText(LanguageText(german, "Die Textdateien werden in folgendem Format abgespeichert:",

@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 
 // The dialog "Ausgabe Einstellungen": the encoding of written text files and
-// the font and background of picture output. Every change goes straight to
+// the font, text colour and background of picture output. Every change goes straight to
 // the output settings. Fixed size, a close box only, on top, not modal.
 class Teinstausgabe : public QWidget {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
     void BitBtn6Click();
     // "Hintergrundfarbe..": the colour dialog, preset with the background.
     void BitBtn1Click();
+    // "Schriftfarbe..": the colour dialog, preset with the text colour.
+    void schriftfarbeClick();
     // The window's texts in the current language; codes other than "de"
     // and "en" change nothing.
     void Sprache();
@@ -48,6 +50,7 @@ private:
     QLabel* Label1 = nullptr;            // "Schrift und Hintergrundfarbe bei einer Ausgabe als Bild:"
     QLabel* Label3 = nullptr;            // "Aktuelle Schrift", in the output font
     QPushButton* BitBtn6 = nullptr;      // "Schrift wählen.."
+    QPushButton* schriftfarbe = nullptr; // "Schriftfarbe..": the text colour of pictures
     QLineEdit* Edit1 = nullptr;          // the background as "#RRGGBB", in that colour
     QPushButton* BitBtn1 = nullptr;      // "Hintergrundfarbe.."
     QGroupBox* GroupBox2 = nullptr;      // "Kodierung von Textdateien"

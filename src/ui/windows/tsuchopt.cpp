@@ -42,7 +42,6 @@ Tsuchopt::Tsuchopt(SearchOptions& options, QWidget* parent)
     stack->addWidget(GroupBox2);
     stack->addStretch(1);
     stack->addLayout(buttons);
-    setMinimumSize(300, 470);
 
     connect(Standard, &QPushButton::clicked, this, &Tsuchopt::StandardClick);
     connect(OK, &QPushButton::clicked, this, &QWidget::close);
@@ -74,6 +73,10 @@ void Tsuchopt::LocalSpr() {
                                      {"Nach ganzem Suchbegriff suchen", "Search for whole Term"},
                                      {"UND-Verknüpfung zwischen Einzelwörtern", "AND-Relation between individual Words"},
                                      {"ODER-Verknüpfung zwischen Einzelwörtern", "OR-Relation betwenn individual Words"}}});
+    // At least 300 x 470, and wide enough for the captions of the language:
+    // an open window grows with them.
+    layout()->activate();
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(300, 470)));
 }
 
 void Tsuchopt::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "text/language.h"
 #include "tools/text_export.h"
 #include "ui/common/error_message_box.h"
+#include "ui/common/kept_file_dialog.h"
 #include "ui/common/language_text.h"
 #include "ui/common/named_control.h"
 #include "ui/common/window_showing.h"
@@ -124,7 +125,7 @@ Ttxtexport::Ttxtexport(const SongStore& store, TTextExport& textExport, const Ou
     Button14 = NamedControl<QPushButton>("Button14", this);
     Schreiben = NamedControl<QPushButton>("Schreiben", this);
     Speichern = NamedControl<QPushButton>("Speichern", this);
-    sd = NamedControl<QFileDialog>("sd", this);
+    sd = MakeKeptFileDialog(this, "sd");
     sd->setAcceptMode(QFileDialog::AcceptSave);
     sd->setFileMode(QFileDialog::AnyFile);
     sd->setNameFilter(QStringLiteral("Text, HTML (*.txt *.htm *.html)"));

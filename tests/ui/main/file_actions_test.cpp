@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,26 @@ TEST_F(FileActionsTest, CopyPutsTheSelectedRowsFilesOnTheClipboardInRowOrder) {
         Trigger(item);
         EXPECT_EQ(ClipboardPaths(), (QStringList{first, third, missing}));
     }
+}
+
+// The shortcut the popup shows for "Übergeordneten Ordner öffnen" works
+// with the popup closed; the item takes the first selected row (its file
+// is missing here, so no file manager is asked).
+TEST_F(FileActionsTest, CtrlQOpensTheFolderOfTheSelectedRowWithThePopupClosed) {
+    AddRows({tree.Write(QStringLiteral("a.mp3")), tree.Abs(QStringLiteral("gone.mp3"))});
+    prog->show();
+    prog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prog));
+    auto* p5 = prog->findChild<QAction*>(QStringLiteral("p5"));
+    ASSERT_TRUE(p5);
+    EXPECT_EQ(p5->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QSignalSpy triggered(p5, &QAction::triggered);
+    Select({1});
+    program->Store().CurrentIndex = 0;
+    lv->setFocus();
+    QTest::keyClick(lv, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(program->Store().CurrentIndex, 1);
 }
 
 TEST_F(FileActionsTest, OneSelectedRowWhoseFileIsMissingLeavesTheClipboardAsItWas) {

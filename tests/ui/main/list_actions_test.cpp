@@ -44,18 +44,27 @@ TEST_F(ListActionsTest, OpenedFilesAreAddedInTheDialogsOrderAndTheListShowsItsLa
 }
 
 // The dialog's filter is the audio filter of the menu in the current
-// language; "*.*" takes every file.
-TEST_F(ListActionsTest, TheOpenDialogFilterFollowsTheLanguage) {
-    for (const char* code : {"de", "en"}) {
-        program->SetLanguage(QString::fromLatin1(code));
+// language, its first entry as wide as "Weitere Formate" says; "*.*" takes
+// every file.
+TEST_F(ListActionsTest, TheOpenDialogFilterFollowsTheLanguageAndTheFormats) {
+    const QString classic = QStringLiteral("Audio (*.mp3,*.wav,*.ogg,*.wma) (*.mp3 *.wav *.ogg *.wma)");
+    const QString more = QStringLiteral("Audio (*.mp3,*.wav,*.ogg,*.wma,*.flac,*.opus,*.oga,*.m4a,*.m4b,*.mp4,*.aif,*.aiff) "
+                                        "(*.mp3 *.wav *.ogg *.wma *.flac *.opus *.oga *.m4a *.m4b *.mp4 *.aif *.aiff)");
+    struct Case { const char* code; bool switchFormats; const QString& first; };
+    // The item starts checked; each case may switch it.
+    const Case cases[] = {{"de", false, more}, {"en", true, classic}, {"de", false, classic}, {"en", true, more}};
+    for (const Case& c : cases) {
+        program->SetLanguage(QString::fromLatin1(c.code));
+        if (c.switchFormats) Item("m_weitereformate")->trigger();
         bool shown = false;
         AnswerOpenDialog({}, &shown);
         Item("m_opendatei")->trigger();
         ASSERT_TRUE(shown);
-        const QString all = code == std::string("de") ? QStringLiteral("Alle Dateien (*.*) (*)") : QStringLiteral("All Files (*.*) (*)");
-        EXPECT_EQ(OpenDialog()->nameFilters(),
-                  (QStringList{"Audio (*.mp3,*.wav,*.ogg,*.wma) (*.mp3 *.wav *.ogg *.wma)", "Audio (*.mp3) (*.mp3)", "Audio (*.wav) (*.wav)",
-                               "Audio (*.ogg) (*.ogg)", "Audio (*.wma) (*.wma)", all}));
+        const QString all = c.code == std::string("de") ? QStringLiteral("Alle Dateien (*.*) (*)") : QStringLiteral("All Files (*.*) (*)");
+        EXPECT_EQ(OpenDialog()->nameFilters(), (QStringList{c.first, "Audio (*.mp3) (*.mp3)", "Audio (*.wav) (*.wav)",
+                                                            "Audio (*.ogg) (*.ogg)", "Audio (*.wma) (*.wma)", all}))
+            << c.code;
+        EXPECT_EQ(Store().Formats, c.first == more ? TagFormats::More : TagFormats::Classic) << c.code;
     }
 }
 

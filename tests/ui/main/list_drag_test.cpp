@@ -3,7 +3,10 @@
 #include "support/byte_named_files.h"
 #include "ui/main/list_drag.h"
 
+#include <QDrag>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +23,7 @@ protected:
                  Song("A", "3", {}, {}, files[1]), Song("A", "4", {}, {}, files[2])});
         drag = lv->findChild<ListDrag*>();
         EXPECT_TRUE(drag);
+        realDrag = drag->StartDrag;
         drag->StartDrag = [this](QMimeData* data) {
             ++drags;
             dragged = data->data(QStringLiteral("text/uri-list"));
@@ -49,6 +53,7 @@ protected:
 
     QStringList files;
     ListDrag* drag = nullptr;
+    std::function<void(QMimeData*)> realDrag;
     int drags = 0;
     QByteArray dragged;
 };
@@ -91,6 +96,25 @@ TEST_F(ListDragTest, NoDragWithoutAnExistingFileOrWithoutASelection) {
     lv->clearSelection();
     PressMoveRelease(EmptyPoint(), {8, 0});
     EXPECT_EQ(drags, 0);
+}
+
+// On X the drop target asks for the data only after QDrag::exec() has
+// returned; a drag object gone by then hands it an empty uri-list.
+TEST_F(ListDragTest, TheRealDragAndItsDataOutliveTheDragLoop) {
+    drag->StartDrag = [this](QMimeData* data) {
+        realDrag(data);
+        ++drags;
+        const QList<QDrag*> left = lv->viewport()->findChildren<QDrag*>();
+        ASSERT_EQ(left.size(), 1);
+        ASSERT_TRUE(left.front()->mimeData());
+        dragged = left.front()->mimeData()->data(QStringLiteral("text/uri-list"));
+    };
+    SelectAll();
+    PressMoveRelease(RowPoint(0), {0, 6});
+    ASSERT_EQ(drags, 1);
+    EXPECT_EQ(dragged, FileUri::UriList(files));
+    // Qt lets it go once the drop is over; nothing is left behind.
+    QTRY_VERIFY(lv->viewport()->findChildren<QDrag*>().isEmpty());
 }
 
 }  // namespace

@@ -9,13 +9,19 @@
 #include "ui/main/player_panel.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
+#include "ui/windows/tfehler.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTimer>
@@ -149,6 +155,39 @@ TEST_F(PlaylistMenuTest, LoadReplacesAndAddAppendsBothShowingTheCount) {
     EXPECT_EQ(StatusText(prog), u"0 Files Loaded ");
 }
 
+// A name typed with its completion box up and taken with Enter: the box
+// goes with the dialog instead of staying over the list.
+TEST_F(PlaylistMenuTest, TheNameCompletionBoxClosesWithTheDialog) {
+    tree.Write(QStringLiteral("party one.qbl"), Utf8Marker);
+    tree.Write(QStringLiteral("party two.qbl"), Utf8Marker);
+    Program program;
+    Tprog& prog = program.MainWindow();
+    prog.show();
+    for (const char* name : {"LoadList", "SaveList"}) {
+        auto* dialog = prog.findChild<QFileDialog*>(QString::fromLatin1(name));
+        ASSERT_TRUE(dialog) << name;
+        dialog->setDirectory(tree.Path());
+        QWidget* popup = nullptr;
+        QTimer::singleShot(0, &prog, [&] {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(edit && edit->completer());
+            popup = edit->completer()->popup();
+            // The folder is read in the background; the box has rows once it is.
+            QTRY_VERIFY(dialog->findChild<QFileSystemModel*>()->rowCount(dialog->findChild<QFileSystemModel*>()->index(tree.Path())) == 2);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("party"));
+            QTRY_VERIFY(popup->isVisible());
+            edit->setText(tree.Abs(QStringLiteral("party one.qbl")));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Item(prog, name == std::string("LoadList") ? "mp1" : "mp2")->trigger();
+        prog.StoreJobs().WaitUntilIdle();
+        ASSERT_TRUE(popup) << name;
+        EXPECT_FALSE(popup->isVisible()) << name;
+    }
+}
+
 // Other players' playlists: imported entries are appended, the shown list
 // exported in the format of the name's type, or of the chosen filter.
 TEST_F(PlaylistMenuTest, ImportAppendsAnotherPlayersPlaylistAndExportWritesTheShownList) {
@@ -185,6 +224,37 @@ TEST_F(PlaylistMenuTest, ImportAppendsAnotherPlayersPlaylistAndExportWritesTheSh
     AnswerDialog(secondProg, "ExportList", tree.Write(QStringLiteral("out.xspf"), "old"));
     RunItem(secondProg, "mp_export");
     EXPECT_TRUE(FileBytes(tree.Abs(QStringLiteral("out.xspf"))).contains("<location>file:///m/one.mp3</location>"));
+}
+
+// What an import or export leaves out or cannot write as asked is said: the
+// web addresses skipped go to the error log, in the window's language, and
+// a .m3u's entries outside Latin-1 to a message.
+TEST_F(PlaylistMenuTest, SkippedWebAddressesAndEntriesOutsideLatin1AreReported) {
+    const QString m3u = tree.Write(QStringLiteral("radio.m3u"), "http://radio.example/live\n/m/one.mp3\nhttps://x.example/2\n");
+    Program program;
+    Tprog& prog = program.MainWindow();
+    auto* log = program.ErrorLog().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_TRUE(log);
+    for (const char* code : {"en", "de"}) {
+        program.SetLanguage(QString::fromLatin1(code));
+        log->clear();
+        AnswerDialog(prog, "ImportList", m3u);
+        RunItem(prog, "mp_import");
+        EXPECT_EQ(log->toPlainText(), m3u + (code == std::string("de") ? QStringLiteral(": 2 Einträge übersprungen, die Webadressen statt Dateien sind")
+                                                                       : QStringLiteral(": 2 entries skipped that are web addresses, not files")));
+    }
+    program.SetLanguage(QStringLiteral("en"));
+    ASSERT_EQ(program.Store().SongList.size(), 2u);
+
+    program.Store().AppendSong(Song("A", "\xE6\x9D\xB1"));
+    program.Store().RefreshList();
+    QString message;
+    CloseMessageBox(&message);
+    AnswerDialog(prog, "ExportList", tree.Abs(QStringLiteral("out.m3u")));
+    RunItem(prog, "mp_export");
+    EXPECT_TRUE(QTest::qWaitFor([&message] { return !message.isEmpty(); }));
+    EXPECT_TRUE(message.startsWith(tree.Abs(QStringLiteral("out.m3u")) + QStringLiteral(": 1 entries have characters outside Latin-1")))
+        << message.toStdString();
 }
 
 // A long playlist of missing files is read in the background: the old rows

@@ -1,10 +1,13 @@
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
+#include "ui/common/store_job_runner.h"
 #include "ui/main/live_search.h"
 #include "ui/main/search_bar.h"
 #include "ui/main/search_window.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -98,6 +101,45 @@ TEST_F(SearchBarTest, AnEmptyWordAndShowAllLeaveSearchModeAndKeepTheResult) {
     EXPECT_EQ(program->Store().FoundList.size(), 1u);
 }
 
+// Each new list shows from its first row, as a list view whose count went
+// to 0 does: after Ctrl+End on a long list a search, "Alle Zeigen" and a
+// header sort all start at the top.
+TEST_F(SearchBarTest, ASearchShowAllAndASortShowTheNewListFromItsFirstRow) {
+    for (int row = 0; row < 3000; ++row) {
+        program->Store().AppendSong(Row({.artist = row % 2 ? u"Abba"_s : u"Queen"_s, .title = QString::number(row)}));
+    }
+    program->Store().RefreshList();
+    Item("msuche")->trigger();
+    const auto scrollToEnd = [this] {
+        lv->setFocus();
+        QTest::keyClick(lv, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(lv->verticalScrollBar()->value(), 0);
+    };
+    // The view lays itself out on the next pass of the event loop.
+    const auto firstRowShown = [this] {
+        QApplication::processEvents();
+        return lv->verticalScrollBar()->value() == 0 && lv->rowAt(0) == 0;
+    };
+
+    scrollToEnd();
+    Type(u"abba"_s);
+    Click(Child<QPushButton>(*bar, "Suchen"));
+    ASSERT_EQ(lv->model()->rowCount(), 1502);
+    EXPECT_TRUE(firstRowShown());
+
+    scrollToEnd();
+    Click(Child<QPushButton>(*bar, "Alle"));
+    ASSERT_EQ(lv->model()->rowCount(), 3003);
+    EXPECT_TRUE(firstRowShown());
+
+    scrollToEnd();
+    QHeaderView* header = lv->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    prog->StoreJobs().WaitUntilIdle();
+    EXPECT_EQ(lv->model()->index(0, 1).data().toString(), u"Abba"_s);
+    EXPECT_TRUE(firstRowShown());
+}
+
 TEST_F(SearchBarTest, TheRegexBoxAndMenuItemMirrorEachOther) {
     Item("msuche")->trigger();
     auto* regexsuche = Child<QCheckBox>(*bar, "regexsuche");
@@ -124,7 +166,12 @@ TEST_F(SearchBarTest, TheRegexBoxAndMenuItemMirrorEachOther) {
 TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUserLooks) {
     Item("msuche")->trigger();
     Click(Child<QCheckBox>(*bar, "regexsuche"));
+    // The panel under the bar stays where it is when the note comes.
+    Click(Child<QPushButton>(*bar, "Opt"));
+    ASSERT_TRUE(panel->isVisible());
+    const QRect panelBefore = panel->geometry();
     Type(u"(abc"_s);
+    EXPECT_EQ(panel->geometry(), panelBefore);
     const QString english = u"Invalid regular expression at offset 4: missing closing parenthesis"_s;
     EXPECT_TRUE(Note()->isVisible());
     EXPECT_EQ(Note()->text(), english);
@@ -133,12 +180,16 @@ TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUser
     EXPECT_EQ(status->text(), u"0 Files Found "_s);
     EXPECT_EQ(Note()->text(), english);
 
-    // German for every language but English.
+    // German for every language but English; a reason without a German
+    // text is left out rather than given in English.
     for (const QString& code : {u"de"_s, u"fr"_s}) {
         program->SetLanguage(code);
-        EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 4: missing closing parenthesis"_s) << code.toStdString();
+        EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 4: schließende Klammer fehlt"_s) << code.toStdString();
     }
+    Type(u"(?<n>a)(?<n>b)"_s);
+    EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 12"_s);
     program->SetLanguage(u"en"_s);
+    EXPECT_EQ(panel->geometry(), panelBefore);
 
     Type(u"(abba)"_s);
     EXPECT_FALSE(Note()->isVisible());

@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -31,7 +33,7 @@ const char* const CriteriaNames[] = {"s_interpret", "s_titel", "s_laenge", "s_al
                                      "s_grkl", "s_invers", "s_ganz", "s_und", "s_oder"};
 const char* const MarkedItems[] = {"zufall", "msuche", "suchoptpanel", "saat", "saata", "saatta", "saatg", "saf", "saheader",
                                    "sastatus", "einstautosave", "einstautoload", "Deutsch1", "English1", "m_suchetippen",
-                                   "m_replaygain_aus", "m_replaygain_titel", "m_replaygain_album"};
+                                   "m_replaygain_aus", "m_replaygain_titel", "m_replaygain_album", "m_weitereformate"};
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -142,11 +144,11 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
         QStringList saved;
         {
             const auto first = NewProgram();
-            first->MainWindow().setGeometry(120, 90, 930, 640);
+            first->MainWindow().setGeometry(120, 90, 630, 440);
             auto* lv = Child<QTableView>(first->MainWindow(), "lv");
             for (int column = 0; column < 9; ++column) lv->setColumnWidth(column, 40 + 7 * column);
             for (const char* name : {"zufall", "msuche", "suchoptpanel", "saatg", "saheader", "sastatus", "einstautosave", "einstautoload",
-                                     "m_suchetippen", "m_replaygain_album"}) {
+                                     "m_suchetippen", "m_replaygain_album", "m_weitereformate"}) {
                 Item(*first, name)->trigger();
             }
             for (const char* name : test.criteria) PanelControl(*first, name)->click();
@@ -160,12 +162,14 @@ TEST_F(SettingsFileItemsTest, EverySettingChangedInTheWindowsComesBackThroughThe
 
         const auto second = NewProgram();
         EXPECT_EQ(second->Playback().ReplayGain, ReplayGainMode::Off);
+        EXPECT_EQ(second->Store().Formats, TagFormats::More);
         second->MainWindow().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&second->MainWindow()));
         EXPECT_NE(Controls(*second), saved);
         Item(*second, "einstload")->trigger();
         EXPECT_EQ(Controls(*second), saved) << test.shown;
         EXPECT_EQ(second->Playback().ReplayGain, ReplayGainMode::Album);
+        EXPECT_EQ(second->Store().Formats, TagFormats::Classic);
         // The search bar came back with the focus in its word; the status
         // line was updated as by a click.
         EXPECT_EQ(second->MainWindow().focusWidget(), Child<QLineEdit>(*Bar(*second), "suchwort"));
@@ -186,6 +190,32 @@ TEST_F(SettingsFileItemsTest, AMaximizedWindowKeepsTheStoredSizeAndPositionAndGe
     Item(*program, "einstload")->trigger();
     EXPECT_FALSE(program->MainWindow().isMaximized());
     EXPECT_EQ(program->MainWindow().geometry(), QRect(10, 20, 700, 500));
+}
+
+// A place saved on a larger screen or edited by hand still leaves the whole
+// window on the screen it opens on; one that fits is taken as stored.
+TEST_F(SettingsFileItemsTest, TheStoredPlaceIsClampedToTheAvailableScreenAndKeptWhenItFits) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.width(), 800);
+    ASSERT_GE(screen.height(), 600);
+    const struct {
+        const char* name;
+        QRect stored;
+        QRect shown;
+    } cases[] = {
+        {"fits", {10, 20, 700, 500}, {10, 20, 700, 500}},
+        {"right of and below the screen", {screen.right() + 1300, screen.bottom() + 1000, 700, 500},
+         {screen.right() + 1 - 700, screen.bottom() + 1 - 500, 700, 500}},
+        {"left of and above it", {screen.left() - 900, screen.top() - 50, 700, 500}, {screen.left(), screen.top(), 700, 500}},
+        {"taller and wider than it", {100, 100, 99999, 99999}, screen},
+    };
+    const auto program = NewProgram();
+    for (const auto& c : cases) {
+        const QRect& r = c.stored;
+        Load(*program, QStringLiteral("[programm]\r\nmaximiert=0\r\nbreite=%1\r\nhoehe=%2\r\nlinks=%3\r\noben=%4\r\n")
+                           .arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toLatin1());
+        EXPECT_EQ(program->MainWindow().geometry(), c.shown) << c.name;
+    }
 }
 
 // The start: a file whose "autoload" is not false is loaded at the first

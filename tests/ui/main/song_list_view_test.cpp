@@ -36,6 +36,7 @@ protected:
     void SetRowCount(int count) override { model.SetRowCount(count); }
     void SetStatusText(const QString&) override {}
     void SetBusy(bool) override {}
+    void AppendLogLine(const QString&) override {}
 
     void ClickRow(const Click& click) {
         const QRect cell = lv.visualRect(model.index(click.row, 1));

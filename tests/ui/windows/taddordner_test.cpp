@@ -32,6 +32,7 @@ struct MainWindowView : SongStoreView {
     void SetRowCount(int) override {}
     void SetStatusText(const QString&) override {}
     void SetBusy(bool busy) override { window->setEnabled(!busy); }
+    void AppendLogLine(const QString&) override {}
 };
 
 // The dialog over a store whose main window is a plain widget, and a music
@@ -100,7 +101,9 @@ protected:
 TEST_F(TaddordnerTest, StartsWithTheOptionsOnAndTheCountersAtZero) {
     EXPECT_EQ(dialog->objectName(), u"addordner");
     EXPECT_EQ(dialog->windowTitle(), u"Add Folder");
-    for (const char* box : {"uv", "nurneu", "cbMP3", "cbWAV", "cbOGG", "cbWMA"}) EXPECT_TRUE(Box(box)->isChecked()) << box;
+    for (const char* box : {"uv", "nurneu", "cbMP3", "cbWAV", "cbOGG", "cbWMA", "cbFLAC", "cbOPUS", "cbOGA", "cbM4A", "cbAIFF"}) {
+        EXPECT_TRUE(Box(box)->isChecked()) << box;
+    }
     EXPECT_FALSE(Box("relativ")->isChecked());
     EXPECT_EQ(Counters(), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(Find<QProgressBar>("fs")->value(), 0);
@@ -239,6 +242,38 @@ TEST_F(TaddordnerTest, TypesSubFoldersAndListFiles) {
         EXPECT_EQ(Paths(), c.added) << c.what;
         EXPECT_EQ(Text("Label3"), QString::number(c.added.size())) << c.what;
         EXPECT_TRUE(mainWindow.isEnabled()) << c.what;
+    }
+}
+
+// The further types have a row of boxes of their own, shown while the store
+// takes more formats; hidden, they find nothing.
+TEST_F(TaddordnerTest, TheFurtherTypeBoxesFollowTheFormats) {
+    tree.Write(QStringLiteral("music/d.flac"));
+    tree.Write(QStringLiteral("music/e.m4b"));
+    tree.Write(QStringLiteral("music/f.aif"));
+    const char* further[] = {"cbFLAC", "cbOPUS", "cbOGA", "cbM4A", "cbAIFF"};
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    struct Case { TagFormats formats; QStringList ticked; QStringList added; };
+    const Case cases[] = {
+        {TagFormats::More, {"cbMP3", "cbFLAC", "cbM4A", "cbAIFF"}, {"Sub/c.mp3", "a.mp3", "d.flac", "e.m4b", "f.aif"}},
+        {TagFormats::More, {"cbOPUS", "cbOGA"}, {}},
+        {TagFormats::Classic, {"cbMP3", "cbFLAC", "cbM4A", "cbAIFF"}, {"Sub/c.mp3", "a.mp3"}},
+        {TagFormats::More, {"cbM4A"}, {"e.m4b"}},
+    };
+    for (const Case& c : cases) {
+        store.Formats = c.formats;
+        dialog->ShowTypes();
+        for (const char* name : further) {
+            EXPECT_EQ(Box(name)->isVisible(), c.formats == TagFormats::More) << name;
+            EXPECT_EQ(Box(name)->text(), QString::fromLatin1(name).mid(2)) << name;
+        }
+        store.SongList.clear();
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->objectName().startsWith(u"cb")) box->setChecked(c.ticked.contains(box->objectName()));
+        }
+        Button("hinzufuegen")->click();
+        EXPECT_EQ(Paths(), c.added) << c.ticked.join(u' ').toStdString();
     }
 }
 

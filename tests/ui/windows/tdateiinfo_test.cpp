@@ -4,6 +4,7 @@
 #include "text/language.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
+#include "ui/common/song_picture_loader.h"
 #include "ui/windows/scripted_playback.h"
 #include "ui/windows/tdateiinfo.h"
 
@@ -13,10 +14,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTableView>
 #include <QUrl>
 
@@ -109,6 +113,30 @@ TEST_F(TdateiinfoTest, TheCurrentSongIsReadFromThePlayer) {
     window->akp1Click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Field("ed_dateiname"), song);
+}
+
+// The file's picture, larger than the bottom panel's, beside the fields;
+// nothing where a file has none.
+TEST_F(TdateiinfoTest, TheFilesPictureStandsBesideTheFields) {
+    const QString withPicture = files.Write(u"Abba/Waterloo.wav"_s);
+    QImage cover(400, 300, QImage::Format_RGB32);
+    cover.fill(Qt::blue);
+    ASSERT_TRUE(cover.save(files.Abs(u"Abba/cover.jpg"_s), "JPEG"));
+    const QString without = files.Write(u"Other/x.wav"_s);
+    window->show();
+    auto* loader = window->findChild<SongPictureLoader*>();
+    ASSERT_TRUE(loader);
+    QSignalSpy ready(loader, &SongPictureLoader::PictureReady);
+    auto* picture = window->findChild<QLabel*>(u"coverbild"_s);
+    struct Case { const QString& file; int height; };
+    for (const Case& c : {Case{withPicture, 160}, Case{without, 0}, Case{withPicture, 160}}) {
+        const qsizetype before = ready.size();
+        window->DateiAuslesen(c.file);
+        EXPECT_FALSE(picture->isVisible());  // the one before goes at once
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ready.size() > before; }, 5000));
+        EXPECT_EQ(picture->isVisible(), c.height > 0) << c.file.toStdString();
+        EXPECT_EQ(picture->pixmap().height(), c.height) << c.file.toStdString();
+    }
 }
 
 TEST_F(TdateiinfoTest, TheListItemShowsTheFirstSelectedRowsResolvedFileWhenItExists) {

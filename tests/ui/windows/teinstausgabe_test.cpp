@@ -144,6 +144,35 @@ TEST_F(TeinstausgabeTest, TheColourDialogStartsAtTheBackgroundAndItsChoiceIsWrit
     EXPECT_EQ(QColor::fromRgba(output.Background()), QColor(0xc0, 0xd0, 0xe0)) << "cancelled: nothing changes";
 }
 
+// Pictures are written in the font's colour, chosen beside the font.
+TEST_F(TeinstausgabeTest, TheTextColourIsChosenBesideTheFontAndLabel3ShowsIt) {
+    auto* schriftfarbe = Child<QPushButton>("schriftfarbe");
+    ASSERT_TRUE(schriftfarbe);
+    EXPECT_EQ(schriftfarbe->text(), u"Schriftfarbe.."_s);
+    EXPECT_EQ(schriftfarbe->parentWidget(), Child<QGroupBox>("GroupBox1"));
+    QColor offered;
+    AnswerNextDialog<QColorDialog>([&offered](QColorDialog& colours) {
+        offered = colours.currentColor();
+        colours.setCurrentColor(QColor(0x80, 0x10, 0x20));
+        colours.accept();
+    });
+    schriftfarbe->click();
+    EXPECT_EQ(offered, QColor(Qt::black));
+    EXPECT_EQ(QColor::fromRgba(output.FontColor), QColor(0x80, 0x10, 0x20));
+    EXPECT_EQ(Child<QLabel>("Label3")->palette().color(QPalette::WindowText), QColor(0x80, 0x10, 0x20));
+    EXPECT_EQ(QColor::fromRgba(output.Background()), QColor(Qt::white));
+
+    AnswerNextDialog<QColorDialog>([](QColorDialog& colours) {
+        colours.setCurrentColor(Qt::blue);
+        colours.reject();
+    });
+    schriftfarbe->click();
+    EXPECT_EQ(QColor::fromRgba(output.FontColor), QColor(0x80, 0x10, 0x20)) << "cancelled: nothing changes";
+    Language::SetCode(u"en"_s);
+    window->Sprache();
+    EXPECT_EQ(schriftfarbe->text(), u"Font Color.."_s);
+}
+
 TEST_F(TeinstausgabeTest, TheFontDialogsChoiceBecomesTheOutputFontAndLabel3ShowsIt) {
     QFont offered;
     QFont chosen(u"DejaVu Sans"_s, 14);

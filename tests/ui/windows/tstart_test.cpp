@@ -1,7 +1,10 @@
 #include "text/language.h"
+#include "ui/common/application_title.h"
 #include "ui/windows/splash_pictures.h"
 #include "ui/windows/tstart.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,32 @@ TEST(Tstart, TheSecondPictureShowsInEnglishOnlyAndSprMirrorsTheCode) {
         EXPECT_EQ(spr->text(), u"fr");
     }
     Language::SetCode(QStringLiteral("en"));
+}
+
+// The start line is the English picture only: the German splash shows no
+// start line where the English one lies.
+TEST(Tstart, OnlyTheEnglishSplashShowsAStartLine) {
+    const QColor lineText(0xff, 0xf4, 0xd6);
+    for (const auto& [code, lineShown] : {std::pair{"en", true}, std::pair{"de", false}}) {
+        Language::SetCode(QString::fromLatin1(code));
+        Tstart splash;
+        const QImage shown = splash.grab(SplashPictures::Image2Place).toImage();
+        int textPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) textPixels += shown.pixelColor(x, y) == lineText;
+        }
+        EXPECT_EQ(textPixels > 0, lineShown) << code << ": " << textPixels;
+    }
+    Language::SetCode(QStringLiteral("en"));
+}
+
+// Qt appends a display name to every title the desktop shows; the program
+// names itself without one, so its titles stand alone.
+TEST(ApplicationTitle, NoDisplayNameIsAppendedToTheTitles) {
+    NameApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), u"tunebarrow");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(ApplicationTitle, u"QVR Media Tunebarrow");
 }
 
 }  // namespace

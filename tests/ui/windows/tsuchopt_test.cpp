@@ -28,6 +28,23 @@ TEST_F(TsuchoptTest, OpensOnTopInTheMiddleOfTheScreenNotModalAndAtLeast300By470)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Every caption is shown whole in both languages, also after a switch to
+// the longer German texts while the window is open.
+TEST_F(TsuchoptTest, EveryCaptionFitsInBothLanguages) {
+    Item("Suchoptionen1")->trigger();
+    for (const char* code : {"de", "en", "de"}) {
+        program->SetLanguage(QString::fromLatin1(code));
+        QApplication::processEvents();
+        for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << code << ": " << box->text().toStdString();
+        }
+        for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+            EXPECT_GE(group->width(), group->minimumSizeHint().width()) << code << ": " << group->title().toStdString();
+        }
+    }
+    program->SetLanguage(u"en"_s);
+}
+
 TEST_F(TsuchoptTest, ClosingShowsTheSearchBarWithTheFocusInTheWord) {
     for (const bool byOk : {true, false}) {
         ASSERT_FALSE(bar->isVisible());

@@ -1,0 +1,1 @@
+tunebarrow_fuzz_target(tags_wma_picture ${CMAKE_CURRENT_SOURCE_DIR}/tags_wma_picture_fuzz.cpp tb_tags)
