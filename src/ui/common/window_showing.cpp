@@ -34,15 +34,21 @@ void ShowCentred(QWidget& window) {
     window.activateWindow();
 }
 
-QRect OnAvailableScreen(const QRect& stored) {
+QRect OnAvailableScreen(const QRect& stored, const QMargins& frame) {
     const QScreen* screen = QGuiApplication::screenAt(stored.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return stored;
-    const QRect available = screen->availableGeometry();
+    const QRect available = screen->availableGeometry() - frame;
     QRect placed = stored;
     placed.setWidth(std::min(stored.width(), available.width()));
     placed.setHeight(std::min(stored.height(), available.height()));
     placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
     placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
     return placed;
+}
+
+QMargins FrameMargins(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom()};
 }
