@@ -151,7 +151,8 @@ public:
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, fileName] {
             auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
             if (!dialog->isVisible()) return;
-            dialog->selectFile(fileName);
+            // As a user types it: the name goes into the dialog's edit.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
             meter_.Reset();
             if (started_) started_->restart();
             QMetaObject::invokeMethod(dialog, "accept");
