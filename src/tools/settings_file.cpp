@@ -10,93 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <variant>
 
 namespace {
-
-struct KeyName {
-    const char16_t* section;
-    const char16_t* key;
-};
-
-// Indexed by SettingKey.
-constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
-    {u"programm", u"maximiert"},
-    {u"programm", u"breite"},
-    {u"programm", u"hoehe"},
-    {u"programm", u"links"},
-    {u"programm", u"oben"},
-    {u"programm", u"spalte_num"},
-    {u"programm", u"spalte_int"},
-    {u"programm", u"spalte_tit"},
-    {u"programm", u"spalte_lae"},
-    {u"programm", u"spalte_alb"},
-    {u"programm", u"spalte_tra"},
-    {u"programm", u"spalte_jah"},
-    {u"programm", u"spalte_gen"},
-    {u"programm", u"spalte_dat"},
-    {u"wiedergabe", u"zufall"},
-    {u"suche", u"sucheoffen"},
-    {u"suche", u"optionenoffen"},
-    {u"suchspalten", u"interpret"},
-    {u"suchspalten", u"titel"},
-    {u"suchspalten", u"laenge"},
-    {u"suchspalten", u"album"},
-    {u"suchspalten", u"track"},
-    {u"suchspalten", u"jahr"},
-    {u"suchspalten", u"genre"},
-    {u"suchspalten", u"pfad"},
-    {u"suchspalten", u"alle"},
-    {u"suchspalten", u"keine"},
-    {u"suchspalten", u"standard"},
-    {u"suchkriterien", u"grossklein"},
-    {u"suchkriterien", u"exakt"},
-    {u"suchkriterien", u"invers"},
-    {u"suchkriterien", u"ganz"},
-    {u"suchkriterien", u"und"},
-    {u"suchkriterien", u"oder"},
-    {u"einstellungen", u"sprache"},
-    {u"einstellungen", u"songanzeige"},
-    {u"einstellungen", u"headeranzeige"},
-    {u"einstellungen", u"statusbaranzeige"},
-    {u"einstellungen", u"autosave"},
-    {u"einstellungen", u"autoload"},
-    {u"erweiterungen", u"suchetippen"},
-    {u"erweiterungen", u"replaygain"},
-    {u"erweiterungen", u"listefolgt"},
-    {u"erweiterungen", u"weitereformate"},
-    {u"erweiterungen", u"rgvorverstaerkung"},
-    {u"erweiterungen", u"rgohnetags"},
-    {u"erweiterungen", u"lautstaerke"},
-    {u"erweiterungen", u"stumm"},
-    {u"erweiterungen", u"lueckenlos"},
-}};
-
-constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
-    {SongDisplayMode::ArtistTitle, u"int_tit"},
-    {SongDisplayMode::ArtistTitleAlbum, u"int_tit_alb"},
-    {SongDisplayMode::ArtistTitleAlbumTrack, u"int_tit_alb_tra"},
-    {SongDisplayMode::ArtistTitleGenre, u"int_tit_gen"},
-    {SongDisplayMode::PathAndFileName, u"pfa"},
-}};
-
-constexpr std::array<std::pair<SettingKey, ColumnPreset>, 3> PresetKeys{{
-    {SettingKey::alle, ColumnPreset::AllColumns},
-    {SettingKey::keine, ColumnPreset::NoColumn},
-    {SettingKey::standard, ColumnPreset::Standard},
-}};
-
-constexpr std::array<std::pair<SettingKey, TWordRelation>, 3> RelationKeys{{
-    {SettingKey::ganz, wrWholeTerm},
-    {SettingKey::und, wrAll},
-    {SettingKey::oder, wrAny},
-}};
-
-SettingKey Offset(SettingKey first, int offset) { return static_cast<SettingKey>(static_cast<int>(first) + offset); }
-
-IniKey KeyOf(SettingKey key) {
-    const KeyName& name = KeyNames[static_cast<std::size_t>(key)];
-    return {name.section, name.key};
-}
 
 // A decimal whole number with an optional sign, and nothing else.
 std::optional<int> WholeNumber(QStringView text) {
@@ -114,190 +30,291 @@ std::optional<int> WholeNumber(QStringView text) {
     return static_cast<int>(number);
 }
 
-// Reads every key at once and notes the ones it could read.
-class Reader {
+// Any whole number other than 0 is true; not a whole number counts as missing.
+std::optional<bool> BooleanOf(QStringView text) {
+    const std::optional<int> number = WholeNumber(text);
+    if (!number) return std::nullopt;
+    return *number != 0;
+}
+
+QString BooleanText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// Sets `field` when the value could be read, and tells whether it could.
+template <class Value, class Field>
+bool ReadInto(const std::optional<Value>& value, Field& field) {
+    if (value) field = *value;
+    return value.has_value();
+}
+
+// A load in progress: the record, and for the search keys a model of the
+// options panel of its own, so the presets act exactly as they do there.
+class Loading {
 public:
-    explicit Reader(const IniFile& file) {
-        std::array<IniKey, SettingKeyCount> keys;
-        for (int key = 0; key < SettingKeyCount; ++key) keys[key] = KeyOf(static_cast<SettingKey>(key));
-        values_ = file.Values(keys);
+    explicit Loading(SettingsRecord& settings) : settings(settings), panel_(criteria) {
+        // Choosing the record's preset acts on a new model, so the record's
+        // criteria come after it.
+        panel_.ChoosePreset(settings.preset);
+        criteria = settings.criteria;
     }
-    SettingKeys Read() const { return read_; }
-
-    std::optional<QString> Text(SettingKey key) {
-        const std::optional<QString>& value = values_[static_cast<std::size_t>(key)];
-        if (value) read_.Add(key);
-        return value;
-    }
-    // Decimal; not a whole number counts as missing.
-    std::optional<int> Integer(SettingKey key) {
-        const std::optional<QString>& value = values_[static_cast<std::size_t>(key)];
-        const std::optional<int> number = value ? WholeNumber(*value) : std::nullopt;
-        if (number) read_.Add(key);
-        return number;
-    }
-    std::optional<bool> Boolean(SettingKey key) {
-        const std::optional<int> number = Integer(key);
-        if (!number) return std::nullopt;
-        return *number != 0;
+    void ChoosePreset(ColumnPreset preset) { panel_.ChoosePreset(preset); }
+    // Hands the search keys read to the record.
+    void Finish() {
+        settings.criteria = criteria;
+        settings.preset = panel_.ChosenPreset();
     }
 
-    void Into(SettingKey key, bool& field) {
-        if (const std::optional<bool> value = Boolean(key)) field = *value;
-    }
-    void Into(SettingKey key, int& field) {
-        if (const std::optional<int> value = Integer(key)) field = *value;
-    }
-    // Decibels within ReplayGainLimit; anything else counts as missing.
-    void DecibelsInto(SettingKey key, double& field) {
-        const std::optional<QString>& value = values_[static_cast<std::size_t>(key)];
-        if (!value) return;
-        bool ok = false;
-        const double decibels = value->trimmed().toDouble(&ok);
-        if (!ok || !(std::abs(decibels) <= ReplayGainLimit)) return;
-        field = decibels;
-        read_.Add(key);
-    }
+    SettingsRecord& settings;
+    TSearchCriteria criteria;  // what the panel model shows
 
 private:
-    std::vector<std::optional<QString>> values_;
-    SettingKeys read_;
+    SearchOptions panel_;
 };
 
-// The search keys as the panel gets them: the eight columns, the presets,
-// then the other criteria, through a model of its own so the presets act
-// exactly as they do in the panel.
-void ReadSearch(Reader& reader, SettingsRecord& settings) {
-    TSearchCriteria criteria;
-    SearchOptions options(criteria);
-    // Choosing the record's preset acts on a new model, so the record's
-    // criteria come after it.
-    options.ChoosePreset(settings.preset);
-    criteria = settings.criteria;
-    for (int field = 0; field < SongFieldCount; ++field) {
-        if (const std::optional<bool> on = reader.Boolean(Offset(SettingKey::interpret, field))) {
-            criteria.columns.Include(static_cast<SongField>(field), *on);
+// How a key maps to its setting. Each conversion gives the text to write
+// (nothing when the key is not written) and reads a value back, telling
+// whether it could be read; a value it cannot read leaves the setting alone.
+
+// A boolean of the record.
+struct Flag {
+    bool SettingsRecord::* field;
+    std::optional<QString> Write(const SettingsRecord& settings) const { return BooleanText(settings.*field); }
+    bool Read(const QString& value, Loading& loading) const { return ReadInto(BooleanOf(value), loading.settings.*field); }
+};
+
+// The window's size or position, written only when it is not maximized, so
+// a maximized window keeps the stored ones.
+struct Place {
+    int SettingsRecord::* field;
+    std::optional<QString> Write(const SettingsRecord& settings) const {
+        if (settings.maximiert) return std::nullopt;
+        return QString::number(settings.*field);
+    }
+    bool Read(const QString& value, Loading& loading) const { return ReadInto(WholeNumber(value), loading.settings.*field); }
+};
+
+// The width of a list column, "Nummer" being 0.
+struct ColumnWidth {
+    std::size_t column;
+    std::optional<QString> Write(const SettingsRecord& settings) const { return QString::number(settings.spalten[column]); }
+    bool Read(const QString& value, Loading& loading) const { return ReadInto(WholeNumber(value), loading.settings.spalten[column]); }
+};
+
+// Whether the search looks in a column.
+struct SearchColumn {
+    SongField field;
+    std::optional<QString> Write(const SettingsRecord& settings) const {
+        return BooleanText(settings.criteria.columns.Contains(field));
+    }
+    bool Read(const QString& value, Loading& loading) const {
+        const std::optional<bool> on = BooleanOf(value);
+        if (on) loading.criteria.columns.Include(field, *on);
+        return on.has_value();
+    }
+};
+
+// A radio button of the column presets. One that reads false leaves the
+// chosen one, as a radio button of the group cannot be unchosen by itself.
+struct Preset {
+    ColumnPreset preset;
+    std::optional<QString> Write(const SettingsRecord& settings) const { return BooleanText(settings.preset == preset); }
+    bool Read(const QString& value, Loading& loading) const {
+        const std::optional<bool> chosen = BooleanOf(value);
+        if (chosen.value_or(false)) loading.ChoosePreset(preset);
+        return chosen.has_value();
+    }
+};
+
+// A boolean of the search criteria.
+struct Criterion {
+    bool TSearchCriteria::* field;
+    std::optional<QString> Write(const SettingsRecord& settings) const { return BooleanText(settings.criteria.*field); }
+    bool Read(const QString& value, Loading& loading) const { return ReadInto(BooleanOf(value), loading.criteria.*field); }
+};
+
+// A radio button of the word relations; one that reads false leaves the relation.
+struct Relation {
+    TWordRelation relation;
+    std::optional<QString> Write(const SettingsRecord& settings) const { return BooleanText(settings.criteria.relation == relation); }
+    bool Read(const QString& value, Loading& loading) const {
+        const std::optional<bool> chosen = BooleanOf(value);
+        if (chosen.value_or(false)) loading.criteria.relation = relation;
+        return chosen.has_value();
+    }
+};
+
+// The language code, exactly as held.
+struct Language {
+    std::optional<QString> Write(const SettingsRecord& settings) const { return settings.sprache; }
+    bool Read(const QString& value, Loading& loading) const {
+        loading.settings.sprache = value;
+        return true;
+    }
+};
+
+// The checked item of "Songanzeige" by its code: nothing is written when
+// none is checked, and a code read checks the item whose code equals it
+// exactly, or none.
+struct DisplayMode {
+    static constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> Codes{{
+        {SongDisplayMode::ArtistTitle, u"int_tit"},
+        {SongDisplayMode::ArtistTitleAlbum, u"int_tit_alb"},
+        {SongDisplayMode::ArtistTitleAlbumTrack, u"int_tit_alb_tra"},
+        {SongDisplayMode::ArtistTitleGenre, u"int_tit_gen"},
+        {SongDisplayMode::PathAndFileName, u"pfa"},
+    }};
+    std::optional<QString> Write(const SettingsRecord& settings) const {
+        for (const auto& [mode, code] : Codes) {
+            if (mode == settings.songanzeige) return QStringView(code).toString();
         }
+        return std::nullopt;
     }
-    // A preset key that reads false leaves the chosen one, as a radio
-    // button of the group cannot be unchosen by itself.
-    for (const auto& [key, preset] : PresetKeys) {
-        if (reader.Boolean(key).value_or(false)) options.ChoosePreset(preset);
+    bool Read(const QString& value, Loading& loading) const {
+        loading.settings.songanzeige = SongDisplayMode::None;
+        for (const auto& [mode, code] : Codes) {
+            if (value == QStringView(code)) loading.settings.songanzeige = mode;
+        }
+        return true;
     }
-    reader.Into(SettingKey::grossklein, criteria.caseSensitive);
-    reader.Into(SettingKey::exakt, criteria.exact);
-    reader.Into(SettingKey::invers, criteria.inverse);
-    for (const auto& [key, relation] : RelationKeys) {
-        if (reader.Boolean(key).value_or(false)) criteria.relation = relation;
-    }
-    settings.criteria = criteria;
-    settings.preset = options.ChosenPreset();
-}
-
-// The display mode whose code equals the text exactly; None for any other.
-SongDisplayMode DisplayModeOf(const QString& code) {
-    for (const auto& [mode, modeCode] : DisplayCodes) {
-        if (code == QStringView(modeCode)) return mode;
-    }
-    return SongDisplayMode::None;
-}
-
-std::optional<QString> DisplayCodeOf(SongDisplayMode mode) {
-    for (const auto& [codeMode, code] : DisplayCodes) {
-        if (codeMode == mode) return QStringView(code).toString();
-    }
-    return std::nullopt;
-}
-
-// Collects the keys in their order and writes them at once.
-class Writer {
-public:
-    void Text(SettingKey key, const QString& value) { values_.push_back({KeyOf(key), value}); }
-    void Integer(SettingKey key, int value) { Text(key, QString::number(value)); }
-    void Boolean(SettingKey key, bool value) { Text(key, value ? QStringLiteral("1") : QStringLiteral("0")); }
-    void Decibels(SettingKey key, double value) { Text(key, QString::number(value, 'g', 6)); }
-    void WriteInto(IniFile& file) const { file.SetValues(values_); }
-
-private:
-    std::vector<IniValue> values_;
 };
+
+// The ReplayGain mode as 0, 1 or 2; a number no mode has leaves the mode.
+struct ReplayGain {
+    std::optional<QString> Write(const SettingsRecord& settings) const { return QString::number(static_cast<int>(settings.replaygain)); }
+    bool Read(const QString& value, Loading& loading) const {
+        const std::optional<int> number = WholeNumber(value);
+        if (number && *number >= 0 && *number <= static_cast<int>(ReplayGainMode::Album)) {
+            loading.settings.replaygain = static_cast<ReplayGainMode>(*number);
+        }
+        return number.has_value();
+    }
+};
+
+// A level in dB, a decimal with a point within ReplayGainLimit; anything
+// else counts as missing.
+struct Decibels {
+    double SettingsRecord::* field;
+    std::optional<QString> Write(const SettingsRecord& settings) const { return QString::number(settings.*field, 'g', 6); }
+    bool Read(const QString& value, Loading& loading) const {
+        bool ok = false;
+        const double decibels = value.trimmed().toDouble(&ok);
+        if (!ok || !(std::abs(decibels) <= ReplayGainLimit)) return false;
+        loading.settings.*field = decibels;
+        return true;
+    }
+};
+
+// The volume slider; a volume beyond the slider's ends leaves the volume.
+struct Volume {
+    std::optional<QString> Write(const SettingsRecord& settings) const { return QString::number(settings.lautstaerke); }
+    bool Read(const QString& value, Loading& loading) const {
+        const std::optional<int> volume = WholeNumber(value);
+        if (volume && *volume >= 0 && *volume <= 100) loading.settings.lautstaerke = *volume;
+        return volume.has_value();
+    }
+};
+
+using Conversion =
+    std::variant<Flag, Place, ColumnWidth, SearchColumn, Preset, Criterion, Relation, Language, DisplayMode, ReplayGain, Decibels, Volume>;
+
+struct KeyEntry {
+    SettingKey key;
+    const char16_t* section;
+    const char16_t* name;
+    Conversion conversion;
+};
+
+// Every key with its setting, in the order the file is written and read;
+// indexed by SettingKey.
+constexpr std::array<KeyEntry, SettingKeyCount> Keys{{
+    {SettingKey::maximiert, u"programm", u"maximiert", Flag{&SettingsRecord::maximiert}},
+    {SettingKey::breite, u"programm", u"breite", Place{&SettingsRecord::breite}},
+    {SettingKey::hoehe, u"programm", u"hoehe", Place{&SettingsRecord::hoehe}},
+    {SettingKey::links, u"programm", u"links", Place{&SettingsRecord::links}},
+    {SettingKey::oben, u"programm", u"oben", Place{&SettingsRecord::oben}},
+    {SettingKey::spalte_num, u"programm", u"spalte_num", ColumnWidth{0}},
+    {SettingKey::spalte_int, u"programm", u"spalte_int", ColumnWidth{1}},
+    {SettingKey::spalte_tit, u"programm", u"spalte_tit", ColumnWidth{2}},
+    {SettingKey::spalte_lae, u"programm", u"spalte_lae", ColumnWidth{3}},
+    {SettingKey::spalte_alb, u"programm", u"spalte_alb", ColumnWidth{4}},
+    {SettingKey::spalte_tra, u"programm", u"spalte_tra", ColumnWidth{5}},
+    {SettingKey::spalte_jah, u"programm", u"spalte_jah", ColumnWidth{6}},
+    {SettingKey::spalte_gen, u"programm", u"spalte_gen", ColumnWidth{7}},
+    {SettingKey::spalte_dat, u"programm", u"spalte_dat", ColumnWidth{8}},
+    {SettingKey::zufall, u"wiedergabe", u"zufall", Flag{&SettingsRecord::zufall}},
+    {SettingKey::sucheoffen, u"suche", u"sucheoffen", Flag{&SettingsRecord::sucheoffen}},
+    {SettingKey::optionenoffen, u"suche", u"optionenoffen", Flag{&SettingsRecord::optionenoffen}},
+    {SettingKey::interpret, u"suchspalten", u"interpret", SearchColumn{artist}},
+    {SettingKey::titel, u"suchspalten", u"titel", SearchColumn{title}},
+    {SettingKey::laenge, u"suchspalten", u"laenge", SearchColumn{length}},
+    {SettingKey::album, u"suchspalten", u"album", SearchColumn{album}},
+    {SettingKey::track, u"suchspalten", u"track", SearchColumn{track}},
+    {SettingKey::jahr, u"suchspalten", u"jahr", SearchColumn{year}},
+    {SettingKey::genre, u"suchspalten", u"genre", SearchColumn{genre}},
+    {SettingKey::pfad, u"suchspalten", u"pfad", SearchColumn{path}},
+    {SettingKey::alle, u"suchspalten", u"alle", Preset{ColumnPreset::AllColumns}},
+    {SettingKey::keine, u"suchspalten", u"keine", Preset{ColumnPreset::NoColumn}},
+    {SettingKey::standard, u"suchspalten", u"standard", Preset{ColumnPreset::Standard}},
+    {SettingKey::grossklein, u"suchkriterien", u"grossklein", Criterion{&TSearchCriteria::caseSensitive}},
+    {SettingKey::exakt, u"suchkriterien", u"exakt", Criterion{&TSearchCriteria::exact}},
+    {SettingKey::invers, u"suchkriterien", u"invers", Criterion{&TSearchCriteria::inverse}},
+    {SettingKey::ganz, u"suchkriterien", u"ganz", Relation{wrWholeTerm}},
+    {SettingKey::und, u"suchkriterien", u"und", Relation{wrAll}},
+    {SettingKey::oder, u"suchkriterien", u"oder", Relation{wrAny}},
+    {SettingKey::sprache, u"einstellungen", u"sprache", Language{}},
+    {SettingKey::songanzeige, u"einstellungen", u"songanzeige", DisplayMode{}},
+    {SettingKey::headeranzeige, u"einstellungen", u"headeranzeige", Flag{&SettingsRecord::headeranzeige}},
+    {SettingKey::statusbaranzeige, u"einstellungen", u"statusbaranzeige", Flag{&SettingsRecord::statusbaranzeige}},
+    {SettingKey::autosave, u"einstellungen", u"autosave", Flag{&SettingsRecord::autosave}},
+    {SettingKey::autoload, u"einstellungen", u"autoload", Flag{&SettingsRecord::autoload}},
+    {SettingKey::suchetippen, u"erweiterungen", u"suchetippen", Flag{&SettingsRecord::suchetippen}},
+    {SettingKey::replaygain, u"erweiterungen", u"replaygain", ReplayGain{}},
+    {SettingKey::listefolgt, u"erweiterungen", u"listefolgt", Flag{&SettingsRecord::listefolgt}},
+    {SettingKey::weitereformate, u"erweiterungen", u"weitereformate", Flag{&SettingsRecord::weitereformate}},
+    {SettingKey::rgvorverstaerkung, u"erweiterungen", u"rgvorverstaerkung", Decibels{&SettingsRecord::rgvorverstaerkung}},
+    {SettingKey::rgohnetags, u"erweiterungen", u"rgohnetags", Decibels{&SettingsRecord::rgohnetags}},
+    {SettingKey::lautstaerke, u"erweiterungen", u"lautstaerke", Volume{}},
+    {SettingKey::stumm, u"erweiterungen", u"stumm", Flag{&SettingsRecord::stumm}},
+    {SettingKey::lueckenlos, u"erweiterungen", u"lueckenlos", Flag{&SettingsRecord::lueckenlos}},
+}};
+
+// A key left out of the table would leave a row of the first key's in its place.
+constexpr bool EveryKeyInItsRow() {
+    for (int row = 0; row < SettingKeyCount; ++row) {
+        if (static_cast<int>(Keys[row].key) != row || Keys[row].name == nullptr) return false;
+    }
+    return true;
+}
+static_assert(EveryKeyInItsRow(), "every SettingKey needs its row in Keys, in the order of the enum");
+
+IniKey KeyOf(const KeyEntry& entry) { return {entry.section, entry.name}; }
+
+// The values of every key, indexed by SettingKey; nullopt for a missing one.
+std::vector<std::optional<QString>> ValuesOf(const IniFile& file) {
+    std::array<IniKey, SettingKeyCount> keys;
+    for (std::size_t row = 0; row < Keys.size(); ++row) keys[row] = KeyOf(Keys[row]);
+    return file.Values(keys);
+}
 
 void Write(IniFile& file, const SettingsRecord& settings) {
-    Writer writer;
-    writer.Boolean(SettingKey::maximiert, settings.maximiert);
-    if (!settings.maximiert) {
-        writer.Integer(SettingKey::breite, settings.breite);
-        writer.Integer(SettingKey::hoehe, settings.hoehe);
-        writer.Integer(SettingKey::links, settings.links);
-        writer.Integer(SettingKey::oben, settings.oben);
+    std::vector<IniValue> values;
+    for (const KeyEntry& entry : Keys) {
+        std::optional<QString> text = std::visit([&](const auto& conversion) { return conversion.Write(settings); }, entry.conversion);
+        if (text) values.push_back({KeyOf(entry), std::move(*text)});
     }
-    for (int column = 0; column < int(settings.spalten.size()); ++column) {
-        writer.Integer(Offset(SettingKey::spalte_num, column), settings.spalten[column]);
-    }
-    writer.Boolean(SettingKey::zufall, settings.zufall);
-    writer.Boolean(SettingKey::sucheoffen, settings.sucheoffen);
-    writer.Boolean(SettingKey::optionenoffen, settings.optionenoffen);
-    for (int field = 0; field < SongFieldCount; ++field) {
-        writer.Boolean(Offset(SettingKey::interpret, field), settings.criteria.columns.Contains(static_cast<SongField>(field)));
-    }
-    for (const auto& [key, preset] : PresetKeys) writer.Boolean(key, settings.preset == preset);
-    writer.Boolean(SettingKey::grossklein, settings.criteria.caseSensitive);
-    writer.Boolean(SettingKey::exakt, settings.criteria.exact);
-    writer.Boolean(SettingKey::invers, settings.criteria.inverse);
-    for (const auto& [key, relation] : RelationKeys) writer.Boolean(key, settings.criteria.relation == relation);
-    writer.Text(SettingKey::sprache, settings.sprache);
-    if (const std::optional<QString> code = DisplayCodeOf(settings.songanzeige)) writer.Text(SettingKey::songanzeige, *code);
-    writer.Boolean(SettingKey::headeranzeige, settings.headeranzeige);
-    writer.Boolean(SettingKey::statusbaranzeige, settings.statusbaranzeige);
-    writer.Boolean(SettingKey::autosave, settings.autosave);
-    writer.Boolean(SettingKey::autoload, settings.autoload);
-    writer.Boolean(SettingKey::suchetippen, settings.suchetippen);
-    writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
-    writer.Boolean(SettingKey::listefolgt, settings.listefolgt);
-    writer.Boolean(SettingKey::weitereformate, settings.weitereformate);
-    writer.Decibels(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
-    writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
-    writer.Integer(SettingKey::lautstaerke, settings.lautstaerke);
-    writer.Boolean(SettingKey::stumm, settings.stumm);
-    writer.Boolean(SettingKey::lueckenlos, settings.lueckenlos);
-    writer.WriteInto(file);
+    file.SetValues(values);
 }
 
-SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
-    reader.Into(SettingKey::maximiert, settings.maximiert);
-    reader.Into(SettingKey::breite, settings.breite);
-    reader.Into(SettingKey::hoehe, settings.hoehe);
-    reader.Into(SettingKey::links, settings.links);
-    reader.Into(SettingKey::oben, settings.oben);
-    for (int column = 0; column < int(settings.spalten.size()); ++column) {
-        reader.Into(Offset(SettingKey::spalte_num, column), settings.spalten[column]);
+SettingKeys LoadFrom(const std::vector<std::optional<QString>>& values, SettingsRecord& settings) {
+    Loading loading(settings);
+    SettingKeys read;
+    for (const KeyEntry& entry : Keys) {
+        const std::optional<QString>& value = values[static_cast<std::size_t>(entry.key)];
+        if (value && std::visit([&](const auto& conversion) { return conversion.Read(*value, loading); }, entry.conversion)) {
+            read.Add(entry.key);
+        }
     }
-    reader.Into(SettingKey::zufall, settings.zufall);
-    reader.Into(SettingKey::sucheoffen, settings.sucheoffen);
-    reader.Into(SettingKey::optionenoffen, settings.optionenoffen);
-    ReadSearch(reader, settings);
-    if (const std::optional<QString> code = reader.Text(SettingKey::sprache)) settings.sprache = *code;
-    if (const std::optional<QString> code = reader.Text(SettingKey::songanzeige)) settings.songanzeige = DisplayModeOf(*code);
-    reader.Into(SettingKey::headeranzeige, settings.headeranzeige);
-    reader.Into(SettingKey::statusbaranzeige, settings.statusbaranzeige);
-    reader.Into(SettingKey::autosave, settings.autosave);
-    reader.Into(SettingKey::autoload, settings.autoload);
-    reader.Into(SettingKey::suchetippen, settings.suchetippen);
-    // A number no mode has leaves the mode as it was.
-    const std::optional<int> replayGain = reader.Integer(SettingKey::replaygain);
-    if (replayGain && *replayGain >= 0 && *replayGain <= static_cast<int>(ReplayGainMode::Album)) {
-        settings.replaygain = static_cast<ReplayGainMode>(*replayGain);
-    }
-    reader.Into(SettingKey::listefolgt, settings.listefolgt);
-    reader.Into(SettingKey::weitereformate, settings.weitereformate);
-    reader.DecibelsInto(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
-    reader.DecibelsInto(SettingKey::rgohnetags, settings.rgohnetags);
-    // A volume beyond the slider's ends leaves the volume as it was.
-    const std::optional<int> volume = reader.Integer(SettingKey::lautstaerke);
-    if (volume && *volume >= 0 && *volume <= 100) settings.lautstaerke = *volume;
-    reader.Into(SettingKey::stumm, settings.stumm);
-    reader.Into(SettingKey::lueckenlos, settings.lueckenlos);
-    return reader.Read();
+    loading.Finish();
+    return read;
 }
 
 }  // namespace
@@ -306,17 +323,17 @@ std::optional<SettingKeys> SettingsFile::Load(SettingsRecord& settings, QString*
     if (!FileStatus::Exists(fileName_)) return std::nullopt;
     const std::optional<IniFile> file = IniFile::Read(fileName_, error);
     if (!file) return std::nullopt;
-    Reader reader(*file);
-    return LoadFrom(reader, settings);
+    return LoadFrom(ValuesOf(*file), settings);
 }
 
 std::optional<SettingKeys> SettingsFile::LoadAutomatically(SettingsRecord& settings, QString* error) const {
     if (!FileStatus::Exists(fileName_)) return std::nullopt;
     const std::optional<IniFile> file = IniFile::Read(fileName_, error);
     if (!file) return std::nullopt;
-    Reader reader(*file);
-    if (!reader.Boolean(SettingKey::autoload).value_or(settings.autoload)) return std::nullopt;
-    return LoadFrom(reader, settings);
+    const std::vector<std::optional<QString>> values = ValuesOf(*file);
+    const std::optional<QString>& autoload = values[static_cast<std::size_t>(SettingKey::autoload)];
+    if (!(autoload ? BooleanOf(*autoload) : std::nullopt).value_or(settings.autoload)) return std::nullopt;
+    return LoadFrom(values, settings);
 }
 
 bool SettingsFile::Save(const SettingsRecord& settings, QString* error) const {

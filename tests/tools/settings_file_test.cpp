@@ -83,6 +83,35 @@ TEST(SettingsFile, SavesEveryKeyInItsOrderAndLoadsTheSameRecord) {
     for (int key = 0; key < SettingKeyCount; ++key) EXPECT_TRUE(read->Has(static_cast<SettingKey>(key))) << key;
 }
 
+// Every line a save writes, read on its own, is its one key, the keys in
+// their order: no key goes unwritten, none is written and not read, none is
+// read under another's name. Read over the record it came from, it changes
+// nothing: a key sets only its own setting.
+TEST(SettingsFile, EachWrittenLineIsReadAsItsOwnKey) {
+    TempTree tree;
+    const SettingsFile file(tree.Abs(QStringLiteral("songcrate.ini")));
+    QString error;
+    ASSERT_TRUE(file.Save(Changed(), &error)) << error.toStdString();
+    QByteArray section;
+    int key = 0;
+    for (const QByteArray& line : FileBytes(file.FileName()).split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith('[')) section = text;
+        if (text.isEmpty() || text.startsWith('[')) continue;
+        TempTree lineTree;
+        SettingsRecord settings = Changed();
+        const std::optional<SettingKeys> read =
+            SettingsFile(lineTree.Write(QStringLiteral("songcrate.ini"), section + "\n" + text + "\n")).Load(settings);
+        ASSERT_TRUE(read) << text.toStdString();
+        for (int other = 0; other < SettingKeyCount; ++other) {
+            EXPECT_EQ(read->Has(static_cast<SettingKey>(other)), other == key) << text.toStdString() << " key " << other;
+        }
+        EXPECT_EQ(settings, Changed()) << text.toStdString();
+        ++key;
+    }
+    EXPECT_EQ(key, SettingKeyCount);
+}
+
 TEST(SettingsFile, EveryDisplayModePresetAndRelationComesBack) {
     std::vector<SettingsRecord> records;
     for (const SongDisplayMode mode : {SongDisplayMode::ArtistTitle, SongDisplayMode::ArtistTitleAlbum, SongDisplayMode::ArtistTitleAlbumTrack,
