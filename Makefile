@@ -7,9 +7,14 @@ JOBS ?= $(shell nproc)
 setup:
 	bash scripts/setup.sh
 
-# CMAKE_ARGS: more options for the configure step (CI turns warnings into errors).
+# A new build folder is RelWithDebInfo (or BUILD_TYPE); an existing one keeps
+# its generator and build type, so make install after a Release build does
+# not rebuild everything. CMAKE_ARGS: more options for the configure step (CI
+# turns warnings into errors).
 configure: setup
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_DIR) $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-G Ninja) \
+	  $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE),$(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DCMAKE_BUILD_TYPE=RelWithDebInfo)) \
+	  $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,19 +29,16 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 # make install [PREFIX=/usr] [DESTDIR=staging]: the prefix is CMake's
-# CMAKE_INSTALL_PREFIX (/usr/local) unless PREFIX is given.
+# CMAKE_INSTALL_PREFIX (/usr/local) unless PREFIX is given. The install step
+# records the prefix, the DESTDIR and each file it wrote in
+# $(BUILD_DIR)/install_record.txt.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
+	DESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
 
-# Removes what the last make install of this build folder installed; a
-# staged install is removed with the same DESTDIR (the manifest holds the
-# paths below the prefix only).
+# Removes what the last make install of this build folder wrote, where it
+# wrote it, and nothing changed since (scripts/uninstall.sh).
 uninstall:
-	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "uninstall: no $(BUILD_DIR)/install_manifest.txt; nothing was installed from $(BUILD_DIR)" >&2; exit 1; }
-	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt | xargs -d '\n' rm -f --
-	share=$$(sed -n 's|/mime/packages/tunebarrow.xml$$||p' $(BUILD_DIR)/install_manifest.txt); \
-	  [ -n "$(DESTDIR)" ] || [ -z "$$share" ] || bash scripts/refresh_desktop_databases.sh "$$share"
-	rm -f $(BUILD_DIR)/install_manifest.txt
+	bash scripts/uninstall.sh $(BUILD_DIR)/install_record.txt "$(DESTDIR)"
 
 # The core's test programs under ThreadSanitizer: the folders below the
 # windows and playback, whose libraries (GLib, GStreamer, the widgets) are

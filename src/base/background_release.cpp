@@ -27,9 +27,19 @@ public:
     void Add(std::shared_ptr<void> object) {
         {
             const std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) {
+                try {
+                    thread_ = std::thread([this] { Run(); });
+                } catch (const std::exception&) {
+                    // No helper (no memory, the limit of threads reached):
+                    // the object is freed here and now.
+                    ++handedOver_;
+                    ++released_;
+                    return;
+                }
+            }
             queue_.push_back(std::move(object));
             ++handedOver_;
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
         wake_.notify_all();
     }

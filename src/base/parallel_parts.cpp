@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -29,10 +31,31 @@ size_t ParallelParts(size_t count, size_t minimumPerPart, size_t maximumParts) {
 void ParallelFor(size_t parts, size_t count, const std::function<void(size_t part, size_t begin, size_t end)>& work) {
     parts = std::max<size_t>(1, parts);
     const auto boundary = [&](size_t part) { return count * part / parts; };
-    std::vector<std::jthread> threads;
-    threads.reserve(parts - 1);
-    for (size_t part = 1; part < parts; ++part) threads.emplace_back(work, part, boundary(part), boundary(part + 1));
-    work(0, 0, boundary(1));
+    // The first failure of any part, thrown on the calling thread once all are done.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto run = [&](size_t part) noexcept {
+        try {
+            work(part, boundary(part), boundary(part + 1));
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        // A thread that cannot start (no memory, the process's limit of
+        // threads reached) leaves its part, and those after it, to this one.
+        size_t started = 1;
+        try {
+            threads.reserve(parts - 1);
+            for (; started < parts; ++started) threads.emplace_back(run, started);
+        } catch (const std::exception&) {
+        }
+        run(0);
+        for (size_t part = started; part < parts; ++part) run(part);
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 ForcedParallelParts::ForcedParallelParts(size_t parts) : previous_(forcedParts.exchange(std::max<size_t>(1, parts))) {}

@@ -30,6 +30,20 @@ int EncodingOf(const QString& value) {
     return -1;
 }
 
+// The -o help: when the writer appends an extension, and that streams get none.
+QString OutputHelp(const QString& command) {
+    QString help = QStringLiteral("Write the result to OUT");
+    if (command == u"export") {
+        help += QStringLiteral(", with \".txt\" (--html: \".htm\") appended unless the name holds it (exact case).");
+    } else if (command == u"export-playlist") {
+        help += QStringLiteral(", under that very name.");
+    } else {
+        help += QStringLiteral(", with \".qbl\" appended unless the name holds \".qbl\" (exact case).");
+    }
+    return help + QStringLiteral(" A named pipe, a device or /dev/stdout (/dev/fd/N) is written to as a stream, "
+                                 "under that very name.");
+}
+
 }  // namespace
 
 CliParser::CliParser(const QString& command, const QString& positionalSyntax, const QString& description,
@@ -65,7 +79,7 @@ CliParser::CliParser(const QString& command, const QString& positionalSyntax, co
                                           "are read from MP3, Ogg Vorbis and WMA files, every other file gives its name.")});
     }
     if (generalOptions & Output) {
-        parser_.addOption({QStringLiteral("o"), QStringLiteral("Write the result to OUT."), QStringLiteral("OUT")});
+        parser_.addOption({QStringLiteral("o"), OutputHelp(command), QStringLiteral("OUT")});
     }
     parser_.addPositionalArgument(QStringLiteral("args"), QString(), positionalSyntax);
 }

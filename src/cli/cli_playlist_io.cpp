@@ -5,8 +5,10 @@
 #include "cli/console.h"
 #include "library/playlist_file.h"
 #include "text/path_names.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
 
-#include <span>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,16 +25,21 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
     return read;
 }
 
-int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
+int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
-        // A million rows are encoded in parts side by side, then written in order.
-        const size_t parts = ParallelParts(rows.size(), MinimumRowsPerPart);
-        std::vector<QByteArray> bytesOfPart(parts);
-        ParallelFor(parts, rows.size(), [&](size_t part, size_t begin, size_t end) {
-            bytesOfPart[part] = PlaylistText(std::span(rows).subspan(begin, end - begin)).toUtf8();
-        });
-        for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
+        // A million rows are encoded in parts side by side, then written in
+        // order; a batch at a time, so the output is never held whole.
+        constexpr size_t BatchRows = 16 * MinimumRowsPerPart;
+        std::vector<QByteArray> bytesOfPart;
+        for (size_t batchBegin = 0; batchBegin < rows.size(); batchBegin += BatchRows) {
+            const SongRows batch = rows.Part(batchBegin, std::min(BatchRows, rows.size() - batchBegin));
+            bytesOfPart.assign(ParallelParts(batch.size(), MinimumRowsPerPart), QByteArray());
+            ParallelFor(bytesOfPart.size(), batch.size(), [&](size_t part, size_t begin, size_t end) {
+                TextCodecs::AppendEncoded(bytesOfPart[part], PlaylistText(batch.Part(begin, end - begin)), TextEncoding::Utf8);
+            });
+            for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
+        }
         return Console::OutWritten() ? 0 : 1;
     }
     QString error;

@@ -1,5 +1,8 @@
 #include "cli/console.h"
 
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
+
 #include <QDateTime>
 
 #include <cerrno>
@@ -44,7 +47,11 @@ void OutBytes(const QByteArray& bytes) {
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size())) KeepOutError();
 }
 
-void Out(const QString& text) { OutBytes(text.toUtf8()); }
+void Out(QStringView text) {
+    QByteArray bytes;
+    TextCodecs::AppendEncoded(bytes, text, TextEncoding::Utf8);
+    OutBytes(bytes);
+}
 
 void Err(const QString& line) {
     const QByteArray bytes = (line + u'\n').toUtf8();

@@ -2,12 +2,15 @@
 
 #include <QString>
 
-// Output of the command-line tool: UTF-8 without a byte-order mark. The first
+// Output of the command-line tool: UTF-8 without a byte-order mark, in the
+// text file writer's own form, so that a name byte that is not UTF-8 (held as
+// a lone surrogate) comes back as that byte when the output is read as a
+// playlist, as it does from a file written with -o. The first
 // failed write to stdout is kept: later output is dropped, and OutWritten and
 // Finish report it once on stderr as "tunebarrow-cli: standard output: <reason>".
 namespace Console {
 
-void Out(const QString& text);
+void Out(QStringView text);
 void OutBytes(const QByteArray& bytes);
 void Err(const QString& line);  // one line; LF appended
 

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <new>
+#include <system_error>
 #include <memory>
 
 namespace {
@@ -98,7 +101,28 @@ int RunCommandLine(int argc, char** argv) {
     return 2;
 }
 
+// Memory or a thread that could not be had, on any thread of the command
+// (ParallelFor and the jobs hand such failures on to this one): one line and
+// exit 1. The line is built without allocating, as memory may still be short.
+int OutOfMemory(const char* command, const char* what) {
+    std::fprintf(stderr, "tunebarrow-cli%s%s: %s\n", command ? " " : "", command ? command : "", what);
+    return 1;
+}
+
 }  // namespace
 
 // stdout is checked last, when everything has been written to it.
-int main(int argc, char** argv) { return Console::Finish(RunCommandLine(argc, argv)); }
+int main(int argc, char** argv) {
+    const char* command = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+    int exitCode = 1;
+    try {
+        exitCode = RunCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        exitCode = OutOfMemory(command, "Out of memory");
+    } catch (const std::system_error& error) {
+        exitCode = OutOfMemory(command, error.code() == std::errc::resource_unavailable_try_again
+                                            ? "Out of memory (no thread could be started)"
+                                            : error.what());
+    }
+    return Console::Finish(exitCode);
+}

@@ -22,6 +22,14 @@ QString UriPath(QByteArrayView entry) {
     return path;
 }
 
+// The path cleaned of "." and ".." (also those a URI spelled as %2e); a
+// path holding NUL (raw or %00) names no file, and a cut name may name
+// another, so it gives none.
+QString CleanEntryPath(const QString& path) {
+    if (path.contains(QChar(u'\0'))) return {};
+    return QDir::cleanPath(path);
+}
+
 }  // namespace
 
 bool IsRemoteEntry(QByteArrayView entry) {
@@ -55,7 +63,7 @@ QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bo
     const QByteArrayView trimmed = entry.trimmed();
     if (trimmed.isEmpty()) return {};
     const qsizetype colon = trimmed.indexOf(':');
-    if (colon > 1 && trimmed.first(colon).compare("file", Qt::CaseInsensitive) == 0) return UriPath(trimmed);
+    if (colon > 1 && trimmed.first(colon).compare("file", Qt::CaseInsensitive) == 0) return CleanEntryPath(UriPath(trimmed));
     if (IsRemoteEntry(trimmed)) return {};
     QString path = FileNameBytes::Decode(trimmed);
     if (codePage && !trimmed.isValidUtf8()) {
@@ -67,9 +75,8 @@ QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bo
         if (FileStatus::Exists(rawResolved)) return rawResolved;
     }
     path.replace(u'\\', u'/');
-    if (HasDriveLetter(path)) return QDir::cleanPath(path);
-    if (path.startsWith(u'/')) return QDir::cleanPath(path);
-    return QDir::cleanPath(playlistFolder + u'/' + path);
+    if (HasDriveLetter(path) || path.startsWith(u'/')) return CleanEntryPath(path);
+    return CleanEntryPath(playlistFolder + u'/' + path);
 }
 
 QList<QByteArrayView> TrimmedLines(QByteArrayView bytes) {

@@ -6,6 +6,7 @@
 #include "output/picture_output.h"
 #include "output/text_file_writer.h"
 #include "text/file_errors.h"
+#include "text/file_status.h"
 #include "text/path_names.h"
 #include "text/regular_file.h"
 #include "text/text_encoding.h"
@@ -16,9 +17,11 @@ namespace {
 
 bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error, JobProgress* progress) {
     RegularFile file(fileName);
-    // The rows hold the text at two bytes a character: at least half the
-    // file's bytes, even of a file with four bytes a character.
-    if (!file.OpenToHold(0.5, error)) return false;
+    // The rows hold the text at two bytes a character, with their own
+    // records: a playlist of short lines takes about 2.1 times its size
+    // (1,000,000 rows of 100 MB: 209 MB). A part as long as its one line
+    // is looked at again before it is read (see the reader).
+    if (!file.OpenToHold(2.2, error)) return false;
     switch (AppendPlaylistRows(store, file, breaks, progress)) {
     case PlaylistReadResult::Ok:
         store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
@@ -44,7 +47,7 @@ qsizetype LineUnits(const TWideSong& song) {
 
 }  // namespace
 
-QString PlaylistText(std::span<const TWideSong> rows) {
+QString PlaylistText(SongRows rows) {
     qsizetype size = 0;
     for (const TWideSong& song : rows) size += LineUnits(song) + 1;
     QString text;
@@ -63,10 +66,11 @@ QString PlaylistText(std::span<const TWideSong> rows) {
 }
 
 QString PlaylistFileName(const QString& chosenName) {
-    return chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) ? chosenName : chosenName + QStringLiteral(".qbl");
+    const bool kept = chosenName.contains(QStringLiteral(".qbl"), Qt::CaseSensitive) || FileStatus::IsStream(chosenName);
+    return kept ? chosenName : chosenName + QStringLiteral(".qbl");
 }
 
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
+bool WritePlaylist(SongRows rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress) {
     const QString name = PlaylistFileName(fileName);
     if (IsPictureFileName(name)) return WriteTextFile(name, PlaylistText(rows), settings, error);
@@ -78,7 +82,7 @@ bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const Ou
         constexpr qsizetype PieceUnits = qsizetype(1) << 19;
         size_t end = begin;
         for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
-        if (!file.Write(PlaylistText(std::span(rows).subspan(begin, end - begin)), error)) return false;
+        if (!file.Write(PlaylistText(rows.Part(begin, end - begin)), error)) return false;
         if (progress) progress->Advance(static_cast<int64_t>(end - begin));
         begin = end;
     }

@@ -1,5 +1,6 @@
 #include "library/playlist_reader.h"
 
+#include "base/memory_room.h"
 #include "base/parallel_parts.h"
 #include "base/prefault.h"
 #include "library/playlist_parts.h"
@@ -10,7 +11,7 @@
 #include "text/text_codecs.h"
 #include "text/text_encoding.h"
 
-#include <QHash>
+#include <QHashFunctions>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,6 +29,7 @@
 #include <new>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -72,13 +74,13 @@ public:
         if (text.isEmpty()) return 0;
         // A run of rows mostly repeats the row before: no hashing then.
         if (text == previous_) return previousId_;
-        const auto found = ids_.constFind(text);
-        if (found != ids_.constEnd()) {
-            Remember(text, *found);
-            return *found;
+        const auto found = ids_.find(text);
+        if (found != ids_.end()) {
+            Remember(text, found->second);
+            return found->second;
         }
         distinct_.push_back(text);
-        ids_.insert(text, uint32_t(distinct_.size()));
+        ids_.emplace(text, uint32_t(distinct_.size()));
         Remember(text, uint32_t(distinct_.size()));
         return uint32_t(distinct_.size());
     }
@@ -96,7 +98,8 @@ private:
         previousId_ = id;
     }
 
-    QHash<QStringView, uint32_t> ids_;
+    // Not QHash, whose insert ends the program when memory runs out.
+    std::unordered_map<QStringView, uint32_t> ids_;
     std::vector<QStringView> distinct_;
     QStringView previous_;  // the last text asked for, never empty once set
     uint32_t previousId_ = 0;
@@ -139,11 +142,10 @@ void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
 }
 
 // The blocks the titles and paths of parts are copied into, each shared by
-// a run of consecutive parts. Large blocks lie on huge pages, so far fewer
-// page faults (each costs about as much as filling its page) and far fewer
-// pages to give back when the list goes; and rows near each other in the
-// list share a block, so threads that copy rows of their own stretches of
-// the list (a search's result) seldom count references of the same block.
+// a run of consecutive parts: a part's texts (about 250 KB) are far less
+// than a huge page, a run's lie on several, so far fewer page faults (each
+// costs about as much as filling its page) and far fewer pages to give back
+// when the list goes.
 class PartTextBlocks {
 public:
     explicit PartTextBlocks(size_t partsPerBlock) : partsPerBlock_(partsPerBlock) {}
@@ -179,6 +181,12 @@ private:
 // `text` is the thread's, reused so each part does not allocate its own.
 void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, QString& text,
                 PartTextBlocks& blocks) {
+    // A part is large only when a line is: its bytes, its text and the
+    // row's copy of the text are held at once, about three times its size
+    // (a file of 100 MB without line breaks: 292 MB). What the memory
+    // cannot hold now is refused before any of it is taken.
+    constexpr qint64 LargePartBytes = qint64(16) << 20;
+    if (part.byteCount > LargePartBytes && !MemoryCanHold(3 * part.byteCount)) throw std::bad_alloc();
     QByteArray bytes(part.byteCount, Qt::Uninitialized);
     const qint64 read = source.ReadAt(bytes.data(), bytes.size(), part.offset);
     if (read < 0) {
@@ -243,7 +251,12 @@ public:
 
     PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, Commit commit)
         : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1), blocks_(threads > 0 ? 32 : 1) {
-        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+        // Helpers that cannot start (no memory, the limit of threads
+        // reached) leave fewer; with none, Submit does all.
+        try {
+            for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+        } catch (const std::exception&) {
+        }
     }
 
     // Rows handed out are moved to their place first, so the list holds

@@ -13,14 +13,21 @@ StoreJob::~StoreJob() {
 }
 
 void StoreJob::Start(std::function<void()> done) {
-    worker_ = std::thread([this, done = std::move(done)] {
+    const auto run = [this](const std::function<void()>& finished) {
         try {
             work_(progress_);
         } catch (...) {
             failure_ = std::current_exception();
         }
-        if (done) done();
-    });
+        if (finished) finished();
+    };
+    try {
+        worker_ = std::thread(run, done);
+    } catch (const std::exception&) {
+        // No thread to be had (no memory, the limit of threads reached):
+        // the work runs here, and Finish reports how it went.
+        run(done);
+    }
 }
 
 void StoreJob::Wait() {

@@ -27,12 +27,13 @@ QString TextPool::Text(uint32_t id) const {
 
 size_t TextPool::Count() const {
     const std::lock_guard lock(mutex_);
-    return size_t(ids_.size());
+    return ids_ ? ids_->size() : 0;
 }
 
 uint32_t TextPool::IdLocked(QStringView text) {
-    const auto found = ids_.constFind(text);
-    if (found != ids_.constEnd()) return *found;
+    if (!ids_) ids_ = std::make_unique<std::unordered_map<QStringView, uint32_t>>();
+    const auto found = ids_->find(text);
+    if (found != ids_->end()) return found->second;
     if (uint64_t(text.size()) > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
     const uint64_t units = SizeUnits + uint64_t(text.size()) + 1;
     const uint64_t offset = next_ & BlockMask;
@@ -56,6 +57,6 @@ uint32_t TextPool::IdLocked(QStringView text) {
     std::copy_n(text.utf16(), text.size(), at + SizeUnits);
     at[SizeUnits + text.size()] = u'\0';
     next_ += units;
-    ids_.insert(QStringView(at + SizeUnits, text.size()), id);
+    ids_->emplace(QStringView(at + SizeUnits, text.size()), id);
     return id;
 }

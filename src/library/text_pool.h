@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 
 // Each distinct text once, named by a 32-bit id; id 0 is the empty text.
 // The id is where the text lies: in one of the pool's blocks, after its
@@ -49,7 +51,10 @@ private:
     uint32_t IdLocked(QStringView text);
 
     mutable std::mutex mutex_;
-    QHash<QStringView, uint32_t> ids_;  // keys view the blocks' texts
+    // Keys view the blocks' texts. Not QHash, whose insert ends the
+    // program when memory runs out; made with the first text, as the pool
+    // is made before any code runs.
+    std::unique_ptr<std::unordered_map<QStringView, uint32_t>> ids_;
     uint64_t next_ = 0;                 // where the next text goes; 0 before the first
     // A text longer than a block gets blocks of its own, made as one; the
     // first holds it, the others start inside it.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
 // A file written to a temporary file beside `fileName` and renamed over the
 // target by Commit, so a failed write leaves the old file as it was. The
 // bytes may come in pieces, so a large text never has to be held whole.
+// A named pipe, a device or a descriptor's name (/dev/stdout) is written to
+// as it is: renaming a file over it would replace the node.
 class AtomicSaveFile {
 public:
     explicit AtomicSaveFile(const QString& fileName);
@@ -18,9 +21,12 @@ public:
 
 private:
     bool Fail(QString* error, const QString& message);
+    QFileDevice& Device();
 
     QString fileName_;
+    const bool stream_;
     QSaveFile file_;
+    QFile streamFile_;
     bool failed_ = false;
 };
 

@@ -37,6 +37,9 @@ public:
     virtual uint32_t Capabilities() const = 0;
     // At the end of the stream start again instead of telling the owner.
     virtual void SetLoop(bool loop) = 0;
+    // The volume of the window's slider, 0 to 1 on a cubic scale (as the
+    // ear hears it), and whether the output is muted.
+    virtual void SetOutputVolume(double level, bool muted) = 0;
 };
 
 // Where an engine reports, on the GUI thread. Either call may destroy the
@@ -50,8 +53,19 @@ public:
     virtual void DurationChanged() = 0;
     // The stream broke while playing (a decoding error, a lost device).
     virtual void StreamFailed(const EcbAudioPlayError& error) = 0;
+
+    // Gapless playback. Asked on a streaming thread shortly before the
+    // stream ends, so it must not touch anything but what it locks: the
+    // resolved path of the file to join on without a gap, or empty for
+    // none (the stream then ends as usual).
+    virtual QString NextFile() const = 0;
+    // The file NextFile named began to play in the same engine.
+    virtual void NextFileStarted(const QString& file) = 0;
+    // It could not be played; the song before goes on to its end.
+    virtual void NextFileFailed(const QString& file, const EcbAudioPlayError& error) = 0;
 };
 
 // Opens and prepares one file, or throws EcbAudioPlayError.
 using AudioEngineFactory = std::function<std::unique_ptr<AudioEngine>(AudioEngineOwner& owner, int deviceIndex,
-                                                                       ReplayGainMode replayGain, const QString& fileName)>;
+                                                                       const ReplayGainSettings& replayGain,
+                                                                       const QString& fileName)>;

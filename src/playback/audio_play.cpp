@@ -2,6 +2,7 @@
 
 #include "playback/audio_devices.h"
 #include "playback/audio_play_error.h"
+#include "playback/r128_gain.h"
 #include "text/file_uri.h"
 #include "text/path_names.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 // Shared between the engine and the pipeline's streaming threads, which
 // post into it; the engine empties it before it goes away.
@@ -26,7 +28,8 @@ namespace {
 
 constexpr int64_t NanosecondsPerUnit = 100;
 
-constexpr auto HandledMessages = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_DURATION_CHANGED);
+constexpr auto HandledMessages =
+    static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_DURATION_CHANGED | GST_MESSAGE_STREAM_START);
 
 // Runs on whichever thread posts a message. The messages HandleEvents acts
 // on stay on the bus and wake it on the GUI thread; everything else is of no
@@ -43,6 +46,12 @@ GstBusSyncReply OnBusMessage(GstBus*, GstMessage* message, gpointer data) {
 }
 
 void ReleaseMailbox(gpointer data) { delete static_cast<std::shared_ptr<BusMailbox>*>(data); }
+
+// playbin asks for the next URI on a streaming thread while the engine is
+// alive: the destructor stops the pipeline, which ends those threads, first.
+void OnAboutToFinish(GstElement*, gpointer engine) { static_cast<TcbAudioPlay*>(engine)->JoinNextFile(); }
+
+QByteArray UriOf(const QString& fileName) { return FileUri::Of(PathNames::MakeAbsolute(fileName)); }
 
 EcbAudioPlayError CoreFailure(GstCoreError code, const QString& text = {}) {
     gchar* generic = gst_error_get_message(GST_CORE_ERROR, code);
@@ -62,13 +71,14 @@ EcbAudioPlayError ErrorOfMessage(GstMessage* message) {
 }  // namespace
 
 std::unique_ptr<TcbAudioPlay> TcbAudioPlay::Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
-                                                   ReplayGainMode replayGain) {
+                                                   const ReplayGainSettings& replayGain) {
     std::unique_ptr<TcbAudioPlay> engine(new TcbAudioPlay(owner, deviceIndex, fileName, replayGain));
     engine->Prepare();
     return engine;
 }
 
-TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, ReplayGainMode replayGain)
+TcbAudioPlay::TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
+                           const ReplayGainSettings& replayGain)
     : owner_(owner),
       fileName_(fileName),
       deviceIndex_(deviceIndex),
@@ -84,6 +94,11 @@ TcbAudioPlay::~TcbAudioPlay() {
         const std::lock_guard guard(mailbox_->lock);
         mailbox_->listener = nullptr;
     }
+    {
+        const std::lock_guard guard(joinLock_);
+        closing_ = true;
+    }
+    joinAllowed_.notify_all();
     if (pipeline_) {
         gst_element_set_state(pipeline_, GST_STATE_NULL);
         gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
@@ -102,7 +117,8 @@ void TcbAudioPlay::Prepare() {
     gst_bus_set_sync_handler(bus_, OnBusMessage, new std::shared_ptr<BusMailbox>(mailbox_), ReleaseMailbox);
 
     // From the name's own bytes, so a name that is not UTF-8 plays too.
-    g_object_set(pipeline_, "uri", FileUri::Of(PathNames::MakeAbsolute(fileName_)).constData(), nullptr);
+    g_object_set(pipeline_, "uri", UriOf(fileName_).constData(), nullptr);
+    g_signal_connect(pipeline_, "about-to-finish", G_CALLBACK(OnAboutToFinish), this);
 
     audioSink_ = MakeAudioSink();
     g_object_set(pipeline_, "audio-sink", audioSink_, nullptr);
@@ -156,14 +172,22 @@ GstElement* TcbAudioPlay::MakeAudioSink() {
     return GST_ELEMENT(gst_object_ref_sink(sink));
 }
 
-// Songs without gain tags play at the fallback gain of 0 dB; the limiter
-// keeps a raised song from clipping.
+// rgvolume cuts any gain that would lift a song's peak above the headroom,
+// and a song without a peak tag counts as peaking at full scale: with no
+// headroom a positive gain without a peak would play at 0 dB. The limiter
+// behind it keeps a raised song from clipping, so the whole gain applies.
+// Album mode takes the track gain of a song without album gain, and the
+// track mode the album gain of one without track gain.
 GstElement* TcbAudioPlay::MakeReplayGainFilter() const {
-    if (replayGain_ == ReplayGainMode::Off) return nullptr;
+    if (replayGain_.mode == ReplayGainMode::Off) return nullptr;
     GstElement* filter = gst_parse_bin_from_description("rgvolume name=rgvolume ! rglimiter ! audioconvert", TRUE, nullptr);
     if (!filter) return nullptr;
     GstElement* volume = gst_bin_get_by_name(GST_BIN(filter), "rgvolume");
-    g_object_set(volume, "album-mode", replayGain_ == ReplayGainMode::Album, "pre-amp", 0.0, "fallback-gain", 0.0, nullptr);
+    g_object_set(volume, "album-mode", replayGain_.mode == ReplayGainMode::Album, "pre-amp", replayGain_.preAmp, "fallback-gain",
+                 replayGain_.fallbackGain, "headroom", 60.0, nullptr);
+    GstPad* input = gst_element_get_static_pad(volume, "sink");
+    ConvertR128Tags(input);
+    gst_object_unref(input);
     gst_object_unref(volume);
     return filter;
 }
@@ -171,6 +195,11 @@ GstElement* TcbAudioPlay::MakeReplayGainFilter() const {
 void TcbAudioPlay::Play() {
     ChangeState(GST_STATE_PLAYING);
     state_ = 2;
+    {
+        const std::lock_guard guard(joinLock_);
+        played_ = true;
+    }
+    joinAllowed_.notify_all();
 }
 
 void TcbAudioPlay::Pause() {
@@ -211,12 +240,50 @@ void TcbAudioPlay::ThrowPipelineError() {
 int64_t TcbAudioPlay::GetPosition() {
     gint64 nanoseconds = 0;
     if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds)) return 0;
-    return nanoseconds / NanosecondsPerUnit;
+    lastPosition_ = nanoseconds / NanosecondsPerUnit;
+    return lastPosition_;
 }
+
+// While the pipeline seeks or opens its file anew, nothing is joined on.
+class TcbAudioPlay::SeekingScope {
+public:
+    explicit SeekingScope(TcbAudioPlay& engine) : engine_(engine) {
+        {
+            const std::lock_guard guard(engine_.joinLock_);
+            engine_.seeking_ = true;
+        }
+        engine_.joinAllowed_.notify_all();
+    }
+    ~SeekingScope() {
+        const std::lock_guard guard(engine_.joinLock_);
+        engine_.seeking_ = false;
+    }
+    SeekingScope(const SeekingScope&) = delete;
+    SeekingScope& operator=(const SeekingScope&) = delete;
+
+private:
+    TcbAudioPlay& engine_;
+};
 
 void TcbAudioPlay::SetPosition(int64_t position, int flags) {
     // Only absolute positioning is known; any other mode leaves the position.
     if ((flags & 3) != AbsolutePositioning) return;
+    const SeekingScope seeking(*this);
+    bool joining = false;
+    {
+        const std::lock_guard guard(joinLock_);
+        joining = !joinedFile_.isEmpty();
+    }
+    // The pipeline has read this file to its end and holds the next one:
+    // a seek there would skip to the next file's end.
+    if (joining) {
+        ReopenAt(position);
+    } else {
+        Seek(position);
+    }
+}
+
+void TcbAudioPlay::Seek(int64_t position) {
     const auto seekFlags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     if (!gst_element_seek_simple(pipeline_, GST_FORMAT_TIME, seekFlags, position * NanosecondsPerUnit)) {
         throw CoreFailure(GST_CORE_ERROR_SEEK);
@@ -239,8 +306,66 @@ void TcbAudioPlay::SetVolume(int32_t volume) {
     }
 }
 
+void TcbAudioPlay::SetOutputVolume(double level, bool muted) {
+    gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_), GST_STREAM_VOLUME_FORMAT_CUBIC, std::clamp(level, 0.0, 1.0));
+    gst_stream_volume_set_mute(GST_STREAM_VOLUME(pipeline_), muted);
+}
+
 // The pipeline has no panorama stage, so the output is always centred.
 int32_t TcbAudioPlay::GetBalance() { return 0; }
+
+void TcbAudioPlay::JoinNextFile() {
+    // Nothing to join (gapless playback is off): the stream ends as usual.
+    if (owner_.NextFile().isEmpty()) return;
+    std::unique_lock lock(joinLock_);
+    // A seek waits for this thread, so it is not kept waiting here.
+    joinAllowed_.wait_for(lock, StateWaitLimit, [this] { return played_ || closing_ || seeking_; });
+    // A file so short that the pipeline read the one it just took to its
+    // end before that started: the owner names the file after it only once
+    // it started, so this one ends as usual; so does one read to its end
+    // while a seek runs.
+    if (!played_ || closing_ || seeking_ || !joinedFile_.isEmpty()) return;
+    lock.unlock();
+    const QString next = owner_.NextFile();
+    if (next.isEmpty()) return;
+    lock.lock();
+    if (closing_ || seeking_) return;
+    // Under the lock, so a seek sees the file handed over or not at all.
+    joinedFile_ = next;
+    g_object_set(pipeline_, "uri", UriOf(next).constData(), nullptr);
+}
+
+
+QByteArray TcbAudioPlay::SourceUriOf(GstMessage* error) {
+    // The decoder bin of each file knows its URI; errors of the output have none.
+    for (GstObject* element = GST_MESSAGE_SRC(error); element && !GST_IS_PIPELINE(element); element = GST_OBJECT_PARENT(element)) {
+        if (!g_object_class_find_property(G_OBJECT_GET_CLASS(element), "uri")) continue;
+        gchar* uri = nullptr;
+        g_object_get(element, "uri", &uri, nullptr);
+        const QByteArray source(uri);
+        g_free(uri);
+        return source;
+    }
+    return {};
+}
+
+void TcbAudioPlay::ReopenAt(int64_t position) {
+    {
+        const std::lock_guard guard(joinLock_);
+        joinedFile_.clear();
+    }
+    const int state = state_;
+    // Only a stop in full clears an error the pipeline had.
+    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    // The reports of the file dropped are of no interest now.
+    while (GstMessage* stale = gst_bus_pop_filtered(bus_, HandledMessages)) gst_message_unref(stale);
+    g_object_set(pipeline_, "uri", UriOf(fileName_).constData(), nullptr);
+    ownStartDue_ = true;
+    ChangeState(GST_STATE_PAUSED);
+    state_ = 1;
+    Seek(position);
+    if (state == 2) Play();
+}
 
 void TcbAudioPlay::HandleEvents() {
     for (;;) {
@@ -249,14 +374,58 @@ void TcbAudioPlay::HandleEvents() {
         const GstMessageType type = GST_MESSAGE_TYPE(message);
         if (type == GST_MESSAGE_ERROR) {
             const EcbAudioPlayError failure = ErrorOfMessage(message);
+            const QByteArray source = SourceUriOf(message);
             gst_message_unref(message);
-            owner_.StreamFailed(failure);
-            return;
+            // A failed file may report more than once.
+            if (!source.isEmpty() && source == failedJoinUri_) continue;
+            QString joined;
+            {
+                const std::lock_guard guard(joinLock_);
+                joined = joinedFile_;
+            }
+            if (joined.isEmpty() || source != UriOf(joined)) {
+                owner_.StreamFailed(failure);
+                return;
+            }
+            // A pipeline in error may not tell its position.
+            const int64_t position = std::max(GetPosition(), lastPosition_);
+            failedJoinUri_ = source;
+            owner_.NextFileFailed(joined, failure);
+            // The file playing has (all but) ended: opened anew at its end it
+            // would tell no end.
+            if (duration_ > 0 && position >= duration_ - UnitsPerSecond / 5) {
+                owner_.EndOfStream();
+                return;
+            }
+            try {
+                const SeekingScope seeking(*this);
+                ReopenAt(position);
+            } catch (const EcbAudioPlayError& resumeFailure) {
+                owner_.StreamFailed(resumeFailure);
+                return;
+            }
+            continue;
         }
         gst_message_unref(message);
         if (type == GST_MESSAGE_DURATION_CHANGED) {
             if (ReadDuration()) owner_.DurationChanged();
             continue;
+        }
+        if (type == GST_MESSAGE_STREAM_START) {
+            // The opened file's own start is Create's business.
+            if (std::exchange(ownStartDue_, false)) continue;
+            QString joined;
+            {
+                const std::lock_guard guard(joinLock_);
+                joined = std::exchange(joinedFile_, QString());
+            }
+            if (joined.isEmpty()) continue;
+            fileName_ = joined;
+            duration_ = 0;
+            capabilities_ &= ~CanGetDuration;
+            ReadDuration();
+            owner_.NextFileStarted(joined);
+            return;
         }
         if (!loop_) {
             owner_.EndOfStream();

@@ -6,10 +6,13 @@
 #include <QObject>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using GstElement = struct _GstElement;
 using GstBus = struct _GstBus;
+using GstMessage = struct _GstMessage;
 struct BusMailbox;
 
 // Plays one audio file through a GStreamer playbin. The output is the
@@ -22,7 +25,7 @@ public:
     // EcbAudioPlayError on any failure and leaves nothing behind. The
     // ReplayGain mode holds for the engine's whole life.
     static std::unique_ptr<TcbAudioPlay> Create(AudioEngineOwner& owner, int deviceIndex, const QString& fileName,
-                                                ReplayGainMode replayGain = ReplayGainMode::Off);
+                                                const ReplayGainSettings& replayGain = {});
     ~TcbAudioPlay() override;
     TcbAudioPlay(const TcbAudioPlay&) = delete;
     TcbAudioPlay& operator=(const TcbAudioPlay&) = delete;
@@ -35,6 +38,7 @@ public:
     int64_t Duration() const override { return duration_; }
     uint32_t Capabilities() const override { return capabilities_; }
     void SetLoop(bool loop) override { loop_ = loop; }
+    void SetOutputVolume(double level, bool muted) override;
 
     // 0 after Create, 1 paused, 2 running.
     int32_t State() const { return state_; }
@@ -49,9 +53,12 @@ public:
     int32_t GetBalance();
 
     // Runs on the GUI thread when the pipeline reported the end of the
-    // stream, an error or a new length: loops, or tells the owner (which may
-    // destroy this engine, so nothing is touched after that).
+    // stream, an error, a new length or the start of a joined file: loops,
+    // or tells the owner (which may destroy this engine, so nothing is
+    // touched after that).
     void HandleEvents();
+    // On a streaming thread: joins the owner's next file on, if it names one.
+    void JoinNextFile();
 
     // Longest wait for the pipeline to reach a state before Create, Play or
     // Pause give up with an error. A window must not freeze on a file that
@@ -59,22 +66,31 @@ public:
     static std::chrono::milliseconds StateWaitLimit;
 
 private:
-    TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, ReplayGainMode replayGain);
+    TcbAudioPlay(AudioEngineOwner& owner, int deviceIndex, const QString& fileName, const ReplayGainSettings& replayGain);
     void Prepare();
     GstElement* MakeAudioSink();
-    // rgvolume ! rglimiter ! audioconvert for playbin's audio filter; null
-    // when ReplayGain is off or its plugin is not installed.
+    // rgvolume ! rglimiter ! audioconvert for playbin's audio filter, with
+    // R128 comments turned into gains on the way in; null when ReplayGain
+    // is off or its plugin is not installed.
     GstElement* MakeReplayGainFilter() const;
     // Takes the length when the pipeline knows it.
     bool ReadDuration();
     void ChangeState(int state);
     void WaitForState(int state);
     [[noreturn]] void ThrowPipelineError();
+    // The URI of the file whose decoding an error came from; empty for
+    // errors of the output.
+    static QByteArray SourceUriOf(GstMessage* error);
+    // Drops the joined file and opens the file playing anew at `position`,
+    // in the state it was: after the joined file failed, or to seek once
+    // the pipeline has read the file to its end; within a SeekingScope.
+    void ReopenAt(int64_t position);
+    void Seek(int64_t position);
 
     AudioEngineOwner& owner_;
     QString fileName_;
     int deviceIndex_;
-    ReplayGainMode replayGain_;
+    ReplayGainSettings replayGain_;
     int64_t duration_ = 0;
     uint32_t capabilities_ = 0;
     int32_t state_ = 0;
@@ -85,4 +101,23 @@ private:
     GstElement* pipeline_ = nullptr;
     GstElement* audioSink_ = nullptr;
     GstBus* bus_ = nullptr;
+    // The file handed to the pipeline to join on, until it starts or fails;
+    // set on a streaming thread.
+    std::mutex joinLock_;
+    QString joinedFile_;
+    // The next file is asked for only once the engine played (or goes):
+    // the pipeline counts the streams of the group it sets up next, which
+    // would confuse Create, and a file that fails to open would fail the
+    // first Play.
+    std::condition_variable joinAllowed_;
+    bool played_ = false;
+    bool closing_ = false;
+    bool seeking_ = false;
+    class SeekingScope;
+    // The next stream start is the opened file's own, not a joined one's.
+    bool ownStartDue_ = true;
+    // The joined file that failed last, whose further errors are dropped.
+    QByteArray failedJoinUri_;
+    // The position the pipeline told last.
+    int64_t lastPosition_ = 0;
 };

@@ -12,6 +12,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <optional>
 #include <utility>
 
@@ -40,21 +42,15 @@ void PlaybackControl::PlaySong(const QString& path) {
     // start inside it.
     std::optional<QStringList> failure;
     try {
-        CurrentSongPath = real;
-        returnPath_ = real;
-        view_->SetSongHint(real);
-        recent_.RebuildIfVisible();
-        view_->SetTimerActive(true);
+        Announce(real);
         ClosePlayer();
+        // Before the engine prepares, as a short file may ask for the next
+        // one at once.
+        PlanNextSong();
         OpenPlayer(real);
         ShowDuration();
         AudioPlayer->Play();
-        Playing = true;
-        ShowPlaying(true);
-        ErrorCount = 0;
-        UpdateSongDisplay();
-        recent_.Append({view_->StatusText(), real});
-        store_.StatusShowsSong = true;
+        Started(real);
     } catch (const EcbAudioPlayError& error) {
         failure = ErrorLogLines::FailedWithMessage(path, error.Message());
     } catch (const std::exception& error) {
@@ -70,14 +66,34 @@ void PlaybackControl::PlaySong(const QString& path) {
     }
 }
 
-void PlaybackControl::SongFailed(const QStringList& lines) {
+void PlaybackControl::Announce(const QString& real) {
+    CurrentSongPath = real;
+    returnPath_ = real;
+    view_->SetSongHint(real);
+    recent_.RebuildIfVisible();
+    view_->SetTimerActive(true);
+}
+
+void PlaybackControl::Started(const QString& real) {
+    Playing = true;
+    ShowPlaying(true);
+    ErrorCount = 0;
+    joinAborted_ = false;
+    UpdateSongDisplay();
+    recent_.Append({view_->StatusText(), real});
+    store_.StatusShowsSong = true;
+}
+
+bool PlaybackControl::LogFailure(const QStringList& lines) {
     ++ErrorCount;
     for (const QString& line : lines) view_->AppendLogLine(line);
-    if (ErrorCount > 14) {
-        view_->AppendLogLine(ErrorLogLines::Abort());
-    } else {
-        weiterClick();
-    }
+    if (ErrorCount <= 14) return true;
+    view_->AppendLogLine(ErrorLogLines::Abort());
+    return false;
+}
+
+void PlaybackControl::SongFailed(const QStringList& lines) {
+    if (LogFailure(lines)) weiterClick();
     // The failed start freed the engine before and no other song started.
     if (!AudioPlayer) ShowNothingPlays();
 }
@@ -101,12 +117,13 @@ void PlaybackControl::EndSongIfNoneFollowed(int engine) {
 
 void PlaybackControl::OpenPlayer(const QString& real) {
     ClosePlayer();
-    AudioPlayer = createEngine_(*this, DeviceIndex, ReplayGain, real);
+    AudioPlayer = createEngine_(*this, DeviceIndex, {ReplayGain, ReplayGainPreAmp, ReplayGainFallback}, real);
     ++EnginesOpened;
     TimeFormatIsMediaTime = AudioPlayer->GetTimeFormat() == TimeFormatMediaTime;
     CanSeek = (AudioPlayer->Capabilities() & CanSeekAbsolute) != 0;
-    // A new song keeps the repeat that the menu shows.
+    // A new song keeps the repeat that the menu shows, and the volume.
     AudioPlayer->SetLoop(Wiederholen);
+    AudioPlayer->SetOutputVolume(Volume / 100.0, Muted);
 }
 
 void PlaybackControl::ClosePlayer() { AudioPlayer.reset(); }
@@ -151,9 +168,21 @@ void PlaybackControl::Timer1Timer() {
 void PlaybackControl::stelleChange(int barPosition) {
     if (UpdatingPosition) return;
     if (CanSeek && AudioPlayer) {
-        AudioPlayer->SetPosition(RoundedQuotient(barPosition * AudioPlayer->Duration(), 1000), AbsolutePositioning);
+        const int64_t position = RoundedQuotient(barPosition * AudioPlayer->Duration(), 1000);
+        AudioPlayer->SetPosition(position, AbsolutePositioning);
+        PositionJumped(position);
     }
     UpdatePosition();
+}
+
+void PlaybackControl::SeekTo(int64_t position) {
+    if (!CanSeek || !AudioPlayer) return;
+    const int64_t duration = AudioPlayer->Duration();
+    position = std::max<int64_t>(position, 0);
+    if (duration > 0) position = std::min(position, duration);
+    AudioPlayer->SetPosition(position, AbsolutePositioning);
+    UpdatePosition();
+    PositionJumped(position);
 }
 
 void PlaybackControl::weiterClick() {
@@ -183,6 +212,7 @@ void PlaybackControl::zurueckClick() {
     if (AudioPlayer) NextPath = returnPath_;
     view_->SetTimerActive(true);
     ClosePlayer();
+    PlanNextSong();
     try {
         OpenPlayer(real);
         ShowDuration();
@@ -241,9 +271,123 @@ void PlaybackControl::mw2Click() {
 void PlaybackControl::WiederholenClick() {
     Wiederholen = !Wiederholen;
     if (AudioPlayer) AudioPlayer->SetLoop(Wiederholen);
+    PlanNextSong();
+    PlayerChanged();
 }
 
-void PlaybackControl::zufallClick() { zufall = !zufall; }
+void PlaybackControl::zufallClick() {
+    zufall = !zufall;
+    PlanNextSong();
+    PlayerChanged();
+}
+
+void PlaybackControl::GaplessClick() { SetGapless(!Gapless); }
+
+void PlaybackControl::SetGapless(bool on) {
+    Gapless = on;
+    PlanNextSong();
+}
+
+void PlaybackControl::PlanNextSong() {
+    PlannedSong next;
+    const int count = static_cast<int>(store_.ShownList().size());
+    // Repeat plays the song again in its engine; after 15 failures nothing follows.
+    if (Gapless && !Wiederholen && ErrorCount <= 14 && !joinAborted_) {
+        if (!NextPath.isEmpty()) {
+            next = {NextPath, NextPath, -1, true};
+        } else if (count > 0) {
+            int row = store_.CurrentIndex + 1;
+            if (zufall) {
+                row = randomRow_(count);
+            } else if (row < 0 || row >= count) {
+                row = 0;
+            }
+            next = {ShownRowPath(row), store_.DateiFinden(ShownRowPath(row)), row, false};
+        }
+        // A missing file is left to the end of the stream, which logs it.
+        if (!next.real.isEmpty() && !IsExistingFile(next.real)) next = {};
+    }
+    plan_ = next;
+    const std::lock_guard guard(planLock_);
+    plannedFile_ = next.real;
+}
+
+QString PlaybackControl::NextFile() const {
+    const std::lock_guard guard(planLock_);
+    return plannedFile_;
+}
+
+void PlaybackControl::NextFileStarted(const QString& file) {
+    // The list or the queue changed after the engine took the file: the
+    // song the rule names now starts in an engine of its own.
+    if (file != plan_.real) {
+        EndOfStream();
+        return;
+    }
+    const PlannedSong started = plan_;
+    if (started.queued) {
+        NextPath.clear();
+    } else {
+        store_.CurrentIndex = started.row;
+    }
+    ReseekPending = true;
+    Announce(file);
+    ++EnginesOpened;
+    ShowDuration();
+    Started(file);
+    PlanNextSong();
+}
+
+void PlaybackControl::NextFileFailed(const QString& file, const EcbAudioPlayError& error) {
+    if (file == plan_.real) {
+        const PlannedSong failed = plan_;
+        if (failed.queued) {
+            NextPath.clear();
+        } else {
+            store_.CurrentIndex = failed.row;
+        }
+        joinAborted_ = !LogFailure(ErrorLogLines::FailedWithMessage(failed.path, error.Message()));
+    }
+    PlanNextSong();
+}
+
+void PlaybackControl::SetRandom(bool on) {
+    if (zufall != on) zufallClick();
+    ModesChanged();
+}
+
+void PlaybackControl::SetRepeat(bool on) {
+    if (Wiederholen != on) WiederholenClick();
+    ModesChanged();
+}
+
+void PlaybackControl::SetVolume(int volume) {
+    Volume = std::clamp(volume, 0, 100);
+    ApplyVolume();
+}
+
+void PlaybackControl::SetMuted(bool muted) {
+    Muted = muted;
+    ApplyVolume();
+}
+
+void PlaybackControl::ApplyVolume() {
+    if (AudioPlayer) AudioPlayer->SetOutputVolume(Volume / 100.0, Muted);
+    view_->ShowVolume(Volume, Muted);
+    PlayerChanged();
+}
+
+bool PlaybackControl::CanGoBack() const {
+    return !recent_.IsEmpty() && IsExistingFile(store_.DateiFinden(recent_.Last().Path));
+}
+
+void PlaybackControl::AddAndPlay(const QString& path) {
+    store_.AddFile(path, false);
+    const int row = static_cast<int>(store_.SongList.size()) - 1;
+    store_.RefreshList();
+    if (!store_.SearchMode) store_.CurrentIndex = row;
+    PlaySong(path);
+}
 
 void PlaybackControl::lvDblClick(int selectedRow) {
     if (selectedRow < 0 || selectedRow >= static_cast<int>(store_.ShownList().size())) return;
@@ -262,6 +406,7 @@ void PlaybackControl::pop_title_nextClick(int selectedRow) {
     store_.CurrentIndex = selectedRow;
     const QString real = store_.DateiFinden(ShownRowPath(selectedRow));
     if (IsExistingFile(real)) NextPath = real;
+    PlanNextSong();
 }
 
 void PlaybackControl::UpdateSongDisplay() {
@@ -283,7 +428,7 @@ void PlaybackControl::statusClick() {
 
 void PlaybackControl::EndOfStream() {
     const int ended = EnginesOpened;
-    weiterClick();
+    if (!joinAborted_) weiterClick();
     EndSongIfNoneFollowed(ended);
 }
 
@@ -301,7 +446,7 @@ void PlaybackControl::StreamFailed(const EcbAudioPlayError& error) {
 QString PlaybackControl::ShownRowPath(int row) const { return store_.ShownList()[row][SongField::path]; }
 
 QString PlaybackControl::ShownCountText() const {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     const QString total = shown.empty() ? QString() : TotalLengthTextOfSeconds(store_.ShownListSeconds());
     return QString::number(shown.size()) + store_.LoadedSuffix + u' ' + total;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class PlaybackView;
 class RecentSongs;
@@ -31,6 +32,9 @@ public:
     // "ReplayGain: Aus/Titel/Album": the playing song keeps the mode it
     // started with, the next engine takes this one.
     ReplayGainMode ReplayGain = ReplayGainMode::Off;
+    // Decibels added to every song's gain, and the gain of songs without tags.
+    double ReplayGainPreAmp = 0.0;
+    double ReplayGainFallback = 0.0;
     bool TimeFormatIsMediaTime = true;         // the engine counts in 100-ns units
     bool CanSeek = false;                      // the engine can jump to a position
     bool UpdatingPosition = false;             // the bar is moved by code, so its change does not seek
@@ -43,15 +47,25 @@ public:
     // Check marks of the menu items "Wiederholen" and "Zufällige Wiedergabe".
     bool Wiederholen = false;
     bool zufall = true;
+    // "Lückenlose Wiedergabe": the next song joins the playing one in its
+    // engine without a gap. Off, every song gets an engine of its own.
+    bool Gapless = false;
     // "Songanzeige": how the current song is shown, and where.
     SongDisplayMode DisplayMode = SongDisplayMode::ArtistTitle;
     bool DisplayInTitle = false;   // "Anzeige im Programmtitel"
     bool DisplayInStatus = true;   // "Anzeige in der Statusbar"
     // Engines opened so far: a song started again is a new start.
     int EnginesOpened = 0;
+    // The volume slider, 0..100, and its mute: kept across songs.
+    int Volume = 100;
+    bool Muted = false;
     // Told whenever what the desktop's media controls show may have changed:
-    // the song, its length, whether it plays.
+    // the song, its length, whether it plays, the volume, the modes.
     std::function<void()> PlayerChanged = [] {};
+    // Told after the position jumped (a seek), with the new position.
+    std::function<void(int64_t position)> PositionJumped = [](int64_t) {};
+    // Told after random order or repeat changed other than through the menu.
+    std::function<void()> ModesChanged = [] {};
 
     // Starts the song of a stored path; never raises.
     void PlaySong(const QString& path);
@@ -74,12 +88,34 @@ public:
     void mw2Click();                      // "Stop": pauses where the song is
     void WiederholenClick();              // "Wiederholen": repeat the song
     void zufallClick();                   // "Zufällige Wiedergabe": random order
+    void GaplessClick();                  // "Lückenlose Wiedergabe"
+    void SetGapless(bool on);
+    // Works out anew which song the next-song rule picks after the one
+    // playing, for gapless playback: after every start and every change of
+    // the list, the queued song or the modes. Random order draws anew.
+    void PlanNextSong();
+    // Random order and repeat as the desktop's media controls set them.
+    void SetRandom(bool on);
+    void SetRepeat(bool on);
+    // The volume slider and its mute, for the engine playing and every later one.
+    void SetVolume(int volume);
+    void SetMuted(bool muted);
+    // Moves the song playing to a position (100-ns units), kept within the
+    // song; nothing without an engine that can seek.
+    void SeekTo(int64_t position);
+    // A step back has a song to start.
+    bool CanGoBack() const;
+    // Appends the row of an existing file to the playlist and plays it.
+    void AddAndPlay(const QString& path);
     // Row actions; selectedRow is -1 when no row is selected.
     void lvDblClick(int selectedRow);            // double click or Enter on the list: play the row
     void p1Click(int selectedRow);               // "Titel abspielen"
     void pop_title_nextClick(int selectedRow);   // "Als nächsten Titel abspielen": queue the row
     // A new search forgets the song queued with "Als nächsten Titel abspielen".
-    void ForgetNextSong() { NextPath.clear(); }
+    void ForgetNextSong() {
+        NextPath.clear();
+        PlanNextSong();
+    }
 
     // The current song's display text, read from its file anew, in the
     // status line and the window title as DisplayInStatus and DisplayInTitle say.
@@ -90,11 +126,29 @@ public:
     void EndOfStream() override;
     void DurationChanged() override;
     void StreamFailed(const EcbAudioPlayError& error) override;
+    QString NextFile() const override;
+    void NextFileStarted(const QString& file) override;
+    void NextFileFailed(const QString& file, const EcbAudioPlayError& error) override;
 
 private:
+    // The song the next-song rule picked ahead: its stored and resolved
+    // paths, its row (-1 for the queued song) and whether it was queued.
+    struct PlannedSong {
+        QString path;
+        QString real;
+        int row = -1;
+        bool queued = false;
+    };
+    // Counts a failure and logs it; false once it was the 15th in a row.
+    bool LogFailure(const QStringList& lines);
     void SongFailed(const QStringList& lines);
+    // The song is about to start: its path for the display and the file actions.
+    void Announce(const QString& real);
+    // It started: the button, the display and the history.
+    void Started(const QString& real);
     // The play button, and whoever follows the player.
     void ShowPlaying(bool playing);
+    void ApplyVolume();
     // Playing, the button and the timer after a start failed or a song
     // ended: nothing plays.
     void ShowNothingPlays();
@@ -115,4 +169,10 @@ private:
     // The song PlaySong started last: stepping back returns there at the
     // next next-song command, however many steps back were taken.
     QString returnPath_;
+    PlannedSong plan_;
+    // plan_'s file, read by the engine's streaming thread.
+    mutable std::mutex planLock_;
+    QString plannedFile_;
+    // Joining failed 15 times in a row: the song playing is the last.
+    bool joinAborted_ = false;
 };

@@ -19,4 +19,6 @@ public:
     virtual QString StatusText() const = 0;
     // The main window's title, while the song is shown there.
     virtual void ShowWindowTitle(const QString& title) = 0;
+    // The volume slider, 0..100, and its mute.
+    virtual void ShowVolume(int volume, bool muted) = 0;
 };

@@ -1,22 +1,10 @@
 #include "system/desktop_entry.h"
 
+#include <QRegularExpression>
+
 namespace DesktopEntry {
 
 namespace {
-
-QString EscapedValue(const QString& value) {
-    QString escaped;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'\\') escaped += QStringLiteral("\\\\");
-        else if (c == u'\n') escaped += QStringLiteral("\\n");
-        else if (c == u'\t') escaped += QStringLiteral("\\t");
-        else if (c == u'\r') escaped += QStringLiteral("\\r");
-        else if (c == u' ' && i == 0) escaped += QStringLiteral("\\s");
-        else escaped += c;
-    }
-    return escaped;
-}
 
 QString UnescapedValue(QStringView value) {
     QString text;
@@ -41,8 +29,25 @@ QString UnescapedValue(QStringView value) {
 
 }  // namespace
 
+QString EscapedValue(const QString& value) {
+    QString escaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'\\') escaped += QStringLiteral("\\\\");
+        else if (c == u'\n') escaped += QStringLiteral("\\n");
+        else if (c == u'\t') escaped += QStringLiteral("\\t");
+        else if (c == u'\r') escaped += QStringLiteral("\\r");
+        else if (c == u' ' && i == 0) escaped += QStringLiteral("\\s");
+        else escaped += c;
+    }
+    return escaped;
+}
+
 std::optional<QString> ExecValue(const QString& programPath) {
     if (!programPath.isValidUtf16()) return std::nullopt;
+    // A program found on the PATH by a plain name needs no quotes.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    if (plainName.match(programPath).hasMatch()) return programPath + QStringLiteral(" %F");
     QString quoted = QStringLiteral("\"");
     for (const QChar c : programPath) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';

@@ -4,8 +4,11 @@
 #include "library/song_store.h"
 #include "playback/playback_control.h"
 #include "system/mpris_metadata.h"
+#include "text/file_status.h"
 
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace {
 
@@ -13,7 +16,7 @@ namespace {
 // that stores the file's path (a song from the history or the queue); else
 // the texts a row of the file would get from its name.
 TWideSong RowOfSong(const SongStore& store, const QString& real) {
-    const TWideSongArray& shown = store.ShownList();
+    const SongRows shown = store.ShownList();
     const int current = store.CurrentIndex;
     if (current >= 0 && current < static_cast<int>(shown.size()) && store.DateiFinden(shown[current][SongField::path]) == real) {
         return shown[current];
@@ -61,4 +64,27 @@ void MprisNowPlaying::SetArtFile(const QString& songPath, const QString& artFile
 
 int64_t MprisNowPlaying::PositionMicroseconds() const {
     return playback_.AudioPlayer ? Microseconds(playback_, playback_.AudioPlayer->GetPosition()) : 0;
+}
+
+void MprisNowPlaying::SeekTo(int64_t microseconds) {
+    if (playback_.TimeFormatIsMediaTime) playback_.SeekTo(microseconds * 10);
+}
+
+double MprisNowPlaying::Volume() const { return playback_.Muted ? 0.0 : playback_.Volume / 100.0; }
+
+void MprisNowPlaying::SetVolume(double volume) {
+    playback_.SetMuted(false);
+    playback_.SetVolume(static_cast<int>(std::lround(volume * 100.0)));
+}
+
+// As the commands would act: next needs a queued song or a row, play an
+// engine or a first row whose file exists, pause and seek an engine.
+MprisAbilities MprisNowPlaying::Abilities() const {
+    const TWideSongArray& shown = store_.ShownList();
+    const bool engine = playback_.AudioPlayer != nullptr;
+    return {!playback_.NextPath.isEmpty() || !shown.empty(),
+            playback_.CanGoBack(),
+            engine || (!shown.empty() && FileStatus::IsFile(shown[0][SongField::path])),
+            engine,
+            engine && playback_.CanSeek && playback_.TimeFormatIsMediaTime};
 }

@@ -25,6 +25,11 @@ public:
     // The picture file of the song file `songPath`; told while that song
     // plays, and from then on until another one does.
     void SetArtFile(const QString& songPath, const QString& artFile);
+    void SeekTo(int64_t microseconds);
+    // The slider's volume, 0 while muted.
+    double Volume() const;
+    void SetVolume(double volume);
+    MprisAbilities Abilities() const;
 
 private:
     PlaybackControl& playback_;

@@ -2,11 +2,13 @@
 
 #include "system/mpris_adaptors.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 
 MprisService::MprisService(MprisActions actions, QObject* parent) : QObject(parent), actions_(std::move(actions)) {
     new MprisRootAdaptor(this);
-    new MprisPlayerAdaptor(this);
+    player_ = new MprisPlayerAdaptor(this);
 }
 
 bool MprisService::Register(QDBusConnection connection) {
@@ -31,14 +33,59 @@ QString MprisService::PlaybackStatusText() const {
     return QStringLiteral("Stopped");
 }
 
+QString MprisService::LoopStatusText() const {
+    return actions_.repeatsTrack() ? QStringLiteral("Track") : QStringLiteral("Playlist");
+}
+
+qlonglong MprisService::LengthMicroseconds() const {
+    return actions_.metadata().value(QStringLiteral("mpris:length")).toLongLong();
+}
+
+void MprisService::SeekBy(qlonglong offset) {
+    if (!actions_.abilities().seek) return;
+    const qlonglong target = std::max<qlonglong>(actions_.position() + offset, 0);
+    const qlonglong length = LengthMicroseconds();
+    if (length > 0 && target > length) {
+        actions_.next();
+        return;
+    }
+    actions_.seekTo(target);
+}
+
+void MprisService::SetPositionOf(const QString& trackId, qlonglong position) {
+    if (!actions_.abilities().seek) return;
+    const QString playing = actions_.metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+    const qlonglong length = LengthMicroseconds();
+    if (trackId != playing || position < 0 || (length > 0 && position > length)) return;
+    actions_.seekTo(position);
+}
+
+void MprisService::RefuseCall(const QString& message) {
+    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, message);
+}
+
 QVariantMap MprisService::ToldProperties() const {
-    return {{QStringLiteral("PlaybackStatus"), PlaybackStatusText()}, {QStringLiteral("Metadata"), actions_.metadata()}};
+    const MprisAbilities can = actions_.abilities();
+    return {{QStringLiteral("PlaybackStatus"), PlaybackStatusText()},
+            {QStringLiteral("Metadata"), actions_.metadata()},
+            {QStringLiteral("Volume"), actions_.volume()},
+            {QStringLiteral("Shuffle"), actions_.shuffle()},
+            {QStringLiteral("LoopStatus"), LoopStatusText()},
+            {QStringLiteral("CanGoNext"), can.goNext},
+            {QStringLiteral("CanGoPrevious"), can.goPrevious},
+            {QStringLiteral("CanPlay"), can.play},
+            {QStringLiteral("CanPause"), can.pause},
+            {QStringLiteral("CanSeek"), can.seek}};
 }
 
 void MprisService::PlayerChanged() {
     if (!registered_ || changesDue_) return;
     changesDue_ = true;
     QMetaObject::invokeMethod(this, &MprisService::TellChanges, Qt::QueuedConnection);
+}
+
+void MprisService::PositionJumped(qlonglong microseconds) {
+    if (registered_) Q_EMIT player_->Seeked(microseconds);
 }
 
 void MprisService::TellChanges() {

@@ -71,13 +71,29 @@ uint32_t ReadCount(CommentBytes& bytes) {
     return count.size() < 4 ? 0 : ByteOrder::Little32(count.constData());
 }
 
-// Whether to read another of `count` strings when `left` are left. Every
+// The strings after the count, read while AnotherString says so. Every
 // string needs its 4-byte length at least: a count that the rest cannot hold
-// is damaged, and following it through a large file of zeros would take
-// minutes.
-bool AnotherString(const CommentBytes& bytes, uint32_t count, uint32_t left, uint32_t maxStrings) {
-    return left > 0 && qint64{left} * 4 <= bytes.Left() && count - left < maxStrings;
-}
+// is damaged. The strings before the damage are kept; reading then ends at
+// the end of the bytes or at the first empty string, since following zeros
+// through a large file would take minutes.
+struct StringRun {
+    StringRun(CommentBytes& bytes, uint32_t maxStrings)
+        : count(ReadCount(bytes)), left(count), maxStrings(maxStrings), damaged(qint64{count} * 4 > bytes.Left()),
+          leftBefore(bytes.Left()) {}
+
+    // Whether to read another string; after the first, `bytes` are past the one before.
+    bool AnotherString(const CommentBytes& bytes) {
+        const bool emptyBefore = left < count && leftBefore - bytes.Left() == 4;
+        leftBefore = bytes.Left();
+        return left > 0 && count - left < maxStrings && !(damaged && emptyBefore);
+    }
+
+    const uint32_t count;
+    uint32_t left;
+    const uint32_t maxStrings;
+    const bool damaged;
+    qint64 leftBefore;
+};
 
 // The picture type of a METADATA_BLOCK_PICTURE comment from its first
 // bytes; nullopt for any other comment.
@@ -104,8 +120,7 @@ namespace VorbisComments {
 VorbisCommentValues Read(CommentBytes& bytes, uint32_t maxStrings) {
     RawComments comments;
     if (ReadString(bytes, comments)) {
-        const uint32_t count = ReadCount(bytes);
-        for (uint32_t left = count; AnotherString(bytes, count, left, maxStrings); --left) {
+        for (StringRun run(bytes, maxStrings); run.AnotherString(bytes); --run.left) {
             if (!ReadString(bytes, comments)) break;
         }
     }
@@ -129,8 +144,7 @@ bool ReadFrontPicture(CommentBytes& bytes, CoverPicture& picture) {
     if (!ReadLength(bytes, length)) return false;
     bytes.Skip(length);
     bool found = false;
-    const uint32_t count = ReadCount(bytes);
-    for (uint32_t left = count; AnotherString(bytes, count, left, MaxStrings); --left) {
+    for (StringRun run(bytes, MaxStrings); run.AnotherString(bytes); --run.left) {
         if (!ReadLength(bytes, length)) break;
         const QByteArray head = bytes.Read(std::min<qint64>(length, PictureName.size() + PictureTypeBase64));
         const std::optional<uint32_t> type = PictureTypeOf(head);

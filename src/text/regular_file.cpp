@@ -1,5 +1,6 @@
 #include "text/regular_file.h"
 
+#include "base/memory_room.h"
 #include "text/file_errors.h"
 #include "text/file_name_bytes.h"
 
@@ -7,33 +8,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <new>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysinfo.h>
 #include <unistd.h>
 
 namespace {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// False when `bytes` cannot be held in memory at all: more than the system's
-// memory and swap together, or than the address space the process may use.
-bool MemoryCanHold(qint64 bytes) {
-    qint64 room = std::numeric_limits<qsizetype>::max();
-    struct sysinfo system {};
-    if (::sysinfo(&system) == 0) {
-        room = std::min<qint64>(room, (qint64(system.totalram) + qint64(system.totalswap)) * qint64(system.mem_unit));
-    }
-    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
-        struct rlimit limit {};
-        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-            room = std::min<qint64>(room, qint64(limit.rlim_cur));
-        }
-    }
-    return bytes <= room;
-}
 
 }  // namespace
 
@@ -65,7 +46,7 @@ bool RegularFile::OpenToHold(double heldPerFileByte, QString* error) {
         if (error) *error = FileErrors::CannotOpen(path_, reason_);
         return false;
     }
-    if (!MemoryCanHold(qint64(double(size_) * heldPerFileByte))) {
+    if (!MemoryCanHold(int64_t(double(size_) * heldPerFileByte))) {
         if (error) *error = FileErrors::TooLarge(path_);
         close();
         return false;

@@ -27,8 +27,9 @@ int MarkerLength(int encoding) {
 }
 
 std::optional<QString> ReadTextFile(const QString& fileName, QString* error) {
-    // The bytes are held whole, and their text beside them.
-    const std::optional<QByteArray> bytes = ReadRegularFile(fileName, 1, error);
+    // The bytes are held whole, and their text beside them: about three
+    // times the file's size (100 MB of text: 291 MB at the peak).
+    const std::optional<QByteArray> bytes = ReadRegularFile(fileName, 3, error);
     if (!bytes) return std::nullopt;
     try {
         const int encoding = DetectEncodingOfBytes(*bytes, bytes->size());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -63,6 +64,11 @@ constexpr std::array<KeyName, SettingKeyCount> KeyNames{{
     {u"erweiterungen", u"replaygain"},
     {u"erweiterungen", u"listefolgt"},
     {u"erweiterungen", u"weitereformate"},
+    {u"erweiterungen", u"rgvorverstaerkung"},
+    {u"erweiterungen", u"rgohnetags"},
+    {u"erweiterungen", u"lautstaerke"},
+    {u"erweiterungen", u"stumm"},
+    {u"erweiterungen", u"lueckenlos"},
 }};
 
 constexpr std::array<std::pair<SongDisplayMode, const char16_t*>, 5> DisplayCodes{{
@@ -142,6 +148,16 @@ public:
     void Into(SettingKey key, int& field) {
         if (const std::optional<int> value = Integer(key)) field = *value;
     }
+    // Decibels within ReplayGainLimit; anything else counts as missing.
+    void DecibelsInto(SettingKey key, double& field) {
+        const std::optional<QString>& value = values_[static_cast<std::size_t>(key)];
+        if (!value) return;
+        bool ok = false;
+        const double decibels = value->trimmed().toDouble(&ok);
+        if (!ok || !(std::abs(decibels) <= ReplayGainLimit)) return;
+        field = decibels;
+        read_.Add(key);
+    }
 
 private:
     std::vector<std::optional<QString>> values_;
@@ -199,6 +215,7 @@ public:
     void Text(SettingKey key, const QString& value) { values_.push_back({KeyOf(key), value}); }
     void Integer(SettingKey key, int value) { Text(key, QString::number(value)); }
     void Boolean(SettingKey key, bool value) { Text(key, value ? QStringLiteral("1") : QStringLiteral("0")); }
+    void Decibels(SettingKey key, double value) { Text(key, QString::number(value, 'g', 6)); }
     void WriteInto(IniFile& file) const { file.SetValues(values_); }
 
 private:
@@ -238,6 +255,11 @@ void Write(IniFile& file, const SettingsRecord& settings) {
     writer.Integer(SettingKey::replaygain, static_cast<int>(settings.replaygain));
     writer.Boolean(SettingKey::listefolgt, settings.listefolgt);
     writer.Boolean(SettingKey::weitereformate, settings.weitereformate);
+    writer.Decibels(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
+    writer.Decibels(SettingKey::rgohnetags, settings.rgohnetags);
+    writer.Integer(SettingKey::lautstaerke, settings.lautstaerke);
+    writer.Boolean(SettingKey::stumm, settings.stumm);
+    writer.Boolean(SettingKey::lueckenlos, settings.lueckenlos);
     writer.WriteInto(file);
 }
 
@@ -268,6 +290,13 @@ SettingKeys LoadFrom(Reader& reader, SettingsRecord& settings) {
     }
     reader.Into(SettingKey::listefolgt, settings.listefolgt);
     reader.Into(SettingKey::weitereformate, settings.weitereformate);
+    reader.DecibelsInto(SettingKey::rgvorverstaerkung, settings.rgvorverstaerkung);
+    reader.DecibelsInto(SettingKey::rgohnetags, settings.rgohnetags);
+    // A volume beyond the slider's ends leaves the volume as it was.
+    const std::optional<int> volume = reader.Integer(SettingKey::lautstaerke);
+    if (volume && *volume >= 0 && *volume <= 100) settings.lautstaerke = *volume;
+    reader.Into(SettingKey::stumm, settings.stumm);
+    reader.Into(SettingKey::lueckenlos, settings.lueckenlos);
     return reader.Read();
 }
 

@@ -29,9 +29,9 @@ enum class SettingKey {
     // [einstellungen]
     sprache, songanzeige, headeranzeige, statusbaranzeige, autosave, autoload,
     // [erweiterungen]: the program's own additions
-    suchetippen, replaygain, listefolgt, weitereformate,
+    suchetippen, replaygain, listefolgt, weitereformate, rgvorverstaerkung, rgohnetags, lautstaerke, stumm, lueckenlos,
 };
-inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::weitereformate) + 1;
+inline constexpr int SettingKeyCount = static_cast<int>(SettingKey::lueckenlos) + 1;
 
 // The keys a load found with a value it could read. The others left their
 // settings as they were, so the window need not apply them.
@@ -89,6 +89,13 @@ struct SettingsRecord {
     ReplayGainMode replaygain = ReplayGainMode::Off;
     bool listefolgt = false;        // "Liste folgt der Wiedergabe"
     bool weitereformate = true;     // "Weitere Formate (FLAC, Opus, M4A, WAV, AIFF)"
+    // The ReplayGain pre-amp and the gain of songs without tags, in dB as a
+    // decimal with a point, within ReplayGainLimit.
+    double rgvorverstaerkung = 0.0;
+    double rgohnetags = 0.0;
+    int lautstaerke = 100;          // the volume slider, 0..100
+    bool stumm = false;             // its mute
+    bool lueckenlos = false;        // "Lückenlose Wiedergabe"
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "base/parallel_parts.h"
 #include "output/text_file_writer.h"
+#include "text/file_status.h"
 #include "text/language.h"
 #include "text/simple_upper_case.h"
 #include "text/wide_text.h"
@@ -108,7 +109,8 @@ QString ProposedExportName(bool html) {
 
 QString ExportFileName(const QString& chosenName, bool html) {
     const QString extension = html ? QStringLiteral(".htm") : QStringLiteral(".txt");
-    return chosenName.contains(extension, Qt::CaseSensitive) ? chosenName : chosenName + extension;
+    const bool kept = chosenName.contains(extension, Qt::CaseSensitive) || FileStatus::IsStream(chosenName);
+    return kept ? chosenName : chosenName + extension;
 }
 
 bool SaveExport(const QString& output, const QString& chosenName, bool html, const OutputSettings& settings, QString* error) {

@@ -53,7 +53,7 @@ QString DefaultExportTemplate();
 // The name the save dialog proposes.
 QString ProposedExportName(bool html);
 // The chosen name with ".htm" (HTML) or ".txt" appended unless it holds it
-// (exact case).
+// (exact case) or names a stream (a named pipe, a device, /dev/stdout).
 QString ExportFileName(const QString& chosenName, bool html);
 // Saves the output under the chosen name through the text writer. An empty
 // name saves nothing. False with `error` set when the file cannot be written.

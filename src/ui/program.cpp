@@ -4,6 +4,7 @@
 #include "playback/framework_language.h"
 #include "system/mpris_now_playing.h"
 #include "system/mpris_service.h"
+#include "text/file_status.h"
 #include "text/language.h"
 #include "ui/common/error_message_box.h"
 #include "ui/main/file_menu.h"
@@ -38,7 +39,7 @@
 
 Program::Program()
     : playback_(store_, recent_,
-                [](AudioEngineOwner& owner, int device, ReplayGainMode replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
+                [](AudioEngineOwner& owner, int device, const ReplayGainSettings& replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
                     return TcbAudioPlay::Create(owner, device, file, replayGain);
                 }),
       // Unexpected errors of the tag readers are shown, and reading goes on.
@@ -163,6 +164,20 @@ void Program::ConnectMpris() {
         [nowPlaying] { return nowPlaying->Status(); },
         [nowPlaying] { return nowPlaying->Metadata(); },
         [nowPlaying] { return nowPlaying->PositionMicroseconds(); },
+        [this] { prog_->close(); },
+        [this](const QString& path) {
+            if (!FileStatus::IsFile(path)) return false;
+            prog_->AddAndPlay(path);
+            return true;
+        },
+        [nowPlaying](qlonglong microseconds) { nowPlaying->SeekTo(microseconds); },
+        [nowPlaying] { return nowPlaying->Volume(); },
+        [nowPlaying](double volume) { nowPlaying->SetVolume(volume); },
+        [this] { return playback_.zufall; },
+        [this](bool on) { playback_.SetRandom(on); },
+        [this] { return playback_.Wiederholen; },
+        [this](bool on) { playback_.SetRepeat(on); },
+        [nowPlaying] { return nowPlaying->Abilities(); },
     });
     auto* picture = new NowPlayingPicture(playback_, store_, prog_->Player(), *prog_);
     picture->ArtFileChanged = [this, nowPlaying](const QString& songPath, const QString& artFile) {
@@ -172,6 +187,14 @@ void Program::ConnectMpris() {
     playback_.PlayerChanged = [this, picture] {
         mpris_->PlayerChanged();
         picture->SongMaybeChanged();
+    };
+    playback_.PositionJumped = [this](int64_t position) {
+        if (playback_.TimeFormatIsMediaTime) mpris_->PositionJumped(position / 10);
+    };
+    // The next song and what the commands can do change with the list.
+    store_.ShownListChanged = [this] {
+        playback_.PlanNextSong();
+        playback_.PlayerChanged();
     };
     mpris_->Register(QDBusConnection::sessionBus());
 }

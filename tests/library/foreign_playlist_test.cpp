@@ -60,6 +60,17 @@ TEST(ForeignPlaylistReaders, RealWorldTexts) {
          "file:///home/u/My%20Song%20%C3%A4.mp3\nfile:///C:/Music/x%2By.mp3\nfile://localhost/srv/a.ogg\n",
          {{"/home/u/My Song \xC3\xA4.mp3", "", -1}, {"C:/Music/x+y.mp3", "", -1}, {"/srv/a.ogg", "", -1}}},
         {"streams are no files", "m3u", "http://radio.example/stream\na.mp3\n", {{"a.mp3", "", -1}}},
+        {"%2e%2e in a URI is .. as well", "m3u8", "file:///m/sub/%2e%2e/a.mp3\nfile:///m/sub/../b.mp3\nfile:///m/%2E/sub/%2E%2e/c.mp3\n",
+         {{"/m/a.mp3", "", -1}, {"/m/b.mp3", "", -1}, {"/m/c.mp3", "", -1}}},
+        // A name cut at its NUL could name another file.
+        {"NUL, raw or %00, names no file", "m3u", QByteArray("a\0.mp3\nfile:///m/x%00y.mp3\nb.mp3\n", 33), {{"b.mp3", "", -1}}},
+        {"NUL in a pls", "pls", QByteArray("[playlist]\nFile1=c\0d.mp3\nFile2=file:///m/x%00.mp3\nFile3=b.mp3\n", 62),
+         {{"b.mp3", "", -1}}},
+        {"%00 and %2e%2e in an xspf, in URIs and relative locations", "xspf",
+         "<playlist><trackList><track><location>file:///m/x%00y.mp3</location></track>"
+         "<track><location>x%00y.mp3</location></track><track><location>sub/%2e%2e/c.mp3</location></track>"
+         "<track><location>file:///m/b.mp3</location></track></trackList></playlist>",
+         {{"c.mp3", "", -1}, {"/m/b.mp3", "", -1}}},
         {"CR alone ends lines", "m3u", "#EXTINF:1,X\ra.mp3\rb.mp3", {{"a.mp3", "X", 1}, {"b.mp3", "", -1}}},
         {"Latin-1 m3u", "m3u", "#EXTINF:3,Caf\xE9\nCaf\xE9.mp3\n", {{"Caf\xC3\xA9.mp3", "Caf\xC3\xA9", 3}}},
         {"UTF-8 in a .m3u", "m3u", "#EXTINF:3,Caf\xC3\xA9\nCaf\xC3\xA9.mp3\n", {{"Caf\xC3\xA9.mp3", "Caf\xC3\xA9", 3}}},

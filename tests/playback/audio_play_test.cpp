@@ -2,6 +2,7 @@
 #include "playback/audio_play.h"
 #include "playback/audio_play_error.h"
 #include "playback/framework_language.h"
+#include "playback/r128_gain.h"
 #include "playback/wav_file.h"
 #include "support/scoped_environment.h"
 #include "support/temp_tree.h"
@@ -13,15 +14,38 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct CountingOwner : AudioEngineOwner {
     void EndOfStream() override { ++ends; }
     void DurationChanged() override { ++durationChanges; }
     void StreamFailed(const EcbAudioPlayError& error) override { failures.append(error.Message()); }
+    QString NextFile() const override {
+        const std::lock_guard guard(lock);
+        return next;
+    }
+    void NextFileStarted(const QString& file) override { joined.append(file); }
+    // As playback control does, the failed file is not named again.
+    void NextFileFailed(const QString& file, const EcbAudioPlayError& error) override {
+        failures.append(file + u' ' + error.Message());
+        SetNext({});
+    }
+    void SetNext(const QString& file) {
+        const std::lock_guard guard(lock);
+        next = file;
+    }
     int ends = 0;
     int durationChanges = 0;
     QStringList failures;
+    QStringList joined;
+    mutable std::mutex lock;
+    QString next;
 };
 
 QString Fixture(const char* name) { return QStringLiteral(TB_FIXTURES_DIR "/playback/") + QString::fromUtf8(name); }
@@ -303,15 +327,17 @@ GstElement* FilterElement(GstElement* pipeline, const char* factory) {
     return found;
 }
 
+bool HasReplayGainPlugin() {
+    gst_init(nullptr, nullptr);
+    GstElementFactory* factory = gst_element_factory_find("rgvolume");
+    if (factory) gst_object_unref(factory);
+    return factory != nullptr;
+}
+
 }  // namespace
 
 TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipeline) {
-    gst_init(nullptr, nullptr);
-    if (GstElementFactory* factory = gst_element_factory_find("rgvolume")) {
-        gst_object_unref(factory);
-    } else {
-        GTEST_SKIP() << "GStreamer's rgvolume is not installed";
-    }
+    if (!HasReplayGainPlugin()) GTEST_SKIP() << "GStreamer's rgvolume is not installed";
     TempTree tree;
     const QString file = tree.Write(QStringLiteral("tone.wav"), ToneWav(1.0));
     struct Case {
@@ -322,7 +348,7 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
     for (const Case c : {Case{ReplayGainMode::Off, false, false}, Case{ReplayGainMode::Track, true, false},
                          Case{ReplayGainMode::Album, true, true}}) {
         CountingOwner owner;
-        const auto engine = TcbAudioPlay::Create(owner, 0, file, c.mode);
+        const auto engine = TcbAudioPlay::Create(owner, 0, file, {c.mode});
         engine->Play();
         // A tone without gain tags plays through at the fallback gain.
         EXPECT_TRUE(QTest::qWaitFor([&] { return engine->GetPosition() > 0; }, 3000));
@@ -343,3 +369,198 @@ TEST(TcbAudioPlay, ReplayGainPutsRgvolumeWithTheChosenModeAndALimiterIntoThePipe
         EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
     }
 }
+
+// The gain rgvolume applies once the file plays, its tags read, for
+// the tag sets users' files carry. A positive gain without a peak applies in
+// full (the limiter keeps it from clipping), either mode falls back to the
+// other gain, R128 comments of Opus count 5 dB louder than they read.
+TEST(TcbAudioPlay, ReplayGainAppliesTheGainOfTheTagsTheModeAndTheSettingsName) {
+    if (!HasReplayGainPlugin()) GTEST_SKIP() << "GStreamer's rgvolume is not installed";
+    struct Case {
+        const char* file;
+        ReplayGainSettings settings;
+        double applied;
+    };
+    constexpr auto Track = ReplayGainMode::Track;
+    constexpr auto Album = ReplayGainMode::Album;
+    const Case cases[] = {
+        {"track_only.mp3", {Track}, -4.0},          // ID3v2 TXXX, no peak
+        {"track_only.mp3", {Album}, -4.0},          // no album gain: the track's
+        {"album_only.mp3", {Album}, 3.0},           // positive without peak
+        {"album_only.mp3", {Track}, 3.0},           // no track gain: the album's
+        {"album_only.mp3", {Album, 1.5}, 4.5},      // with the pre-amp
+        {"ape_track.mp3", {Track}, -5.0},           // APEv2 on MP3
+        {"both_with_peaks.ogg", {Track}, -6.0},     // Vorbis comments with peaks
+        {"both_with_peaks.ogg", {Album}, 6.0},      // peak 0.9 raised 6 dB: the limiter's job
+        {"r128.opus", {Track}, 4.0},                // R128_TRACK_GAIN=-256
+        {"r128.opus", {Album}, 7.0},                // R128_ALBUM_GAIN=512
+        {"freeform.m4a", {Track}, -7.0},            // MP4 freeform atom
+        {"untagged.flac", {Track}, 0.0},            // no tags: the fallback gain
+        {"untagged.flac", {Album, 2.0, -3.0}, -1.0},
+    };
+    for (const Case& c : cases) {
+        CountingOwner owner;
+        const QString file = QStringLiteral(TB_FIXTURES_DIR "/playback/replaygain/") + QString::fromUtf8(c.file);
+        const auto engine = TcbAudioPlay::Create(owner, 0, file, c.settings);
+        GstElement* volume = FilterElement(engine->Pipeline(), "rgvolume");
+        ASSERT_NE(volume, nullptr) << c.file;
+        // The tags may pass after the first buffer; the end of the stream
+        // resets the gain, so it is read while the song plays.
+        engine->Play();
+        gdouble applied = 99.0;
+        QTest::qWaitFor([&] {
+            g_object_get(volume, "result-gain", &applied, nullptr);
+            return std::abs(applied - c.applied) < 0.01;
+        }, 1500);
+        EXPECT_NEAR(applied, c.applied, 0.01) << c.file << " mode " << int(c.settings.mode);
+        gst_object_unref(volume);
+    }
+}
+
+TEST(R128Gain, CommentsBecomeGainsWhereTheListHasNone) {
+    gst_init(nullptr, nullptr);
+    struct Case {
+        std::vector<const char*> comments;
+        double trackGain;  // NAN: none
+        double albumGain;
+        const char* trackTag;  // a track gain the list has of its own, or null
+    };
+    const Case cases[] = {
+        {{"R128_TRACK_GAIN=-256", "R128_ALBUM_GAIN=512"}, 4.0, 7.0, nullptr},
+        {{"r128_track_gain= 0"}, 5.0, NAN, nullptr},
+        {{"R128_TRACK_GAIN=-256"}, -2.0, NAN, "-2.0"},  // the file's own gain wins
+        {{"R128_TRACK_GAIN=loud", "R128_ALBUM_GAIN=99999"}, NAN, NAN, nullptr},
+        {{"COMMENT=R128_TRACK_GAIN=1"}, NAN, NAN, nullptr},
+    };
+    for (const Case& c : cases) {
+        GstTagList* tags = gst_tag_list_new_empty();
+        for (const char* comment : c.comments) gst_tag_list_add(tags, GST_TAG_MERGE_APPEND, GST_TAG_EXTENDED_COMMENT, comment, nullptr);
+        if (c.trackTag) gst_tag_list_add(tags, GST_TAG_MERGE_APPEND, GST_TAG_TRACK_GAIN, std::stod(c.trackTag), nullptr);
+        GstTagList* converted = WithR128Gains(tags);
+        const bool changes = (!std::isnan(c.trackGain) && !c.trackTag) || !std::isnan(c.albumGain);
+        EXPECT_EQ(converted != nullptr, changes) << c.comments.front();
+        const GstTagList* result = converted ? converted : tags;
+        gdouble gain = NAN;
+        EXPECT_EQ(bool(gst_tag_list_get_double(result, GST_TAG_TRACK_GAIN, &gain)), !std::isnan(c.trackGain)) << c.comments.front();
+        if (!std::isnan(c.trackGain)) {
+            EXPECT_DOUBLE_EQ(gain, c.trackGain) << c.comments.front();
+        }
+        EXPECT_EQ(bool(gst_tag_list_get_double(result, GST_TAG_ALBUM_GAIN, &gain)), !std::isnan(c.albumGain)) << c.comments.front();
+        if (!std::isnan(c.albumGain)) {
+            EXPECT_DOUBLE_EQ(gain, c.albumGain) << c.comments.front();
+        }
+        if (converted) gst_tag_list_unref(converted);
+        gst_tag_list_unref(tags);
+    }
+}
+
+namespace {
+
+// Counts the samples of 16-bit mono audio that reach the engine's sink.
+class SinkSamples {
+public:
+    explicit SinkSamples(TcbAudioPlay& engine) {
+        GstElement* sink = nullptr;
+        g_object_get(engine.Pipeline(), "audio-sink", &sink, nullptr);
+        GstIterator* sinks = gst_bin_iterate_sinks(GST_BIN(sink));
+        GValue item = G_VALUE_INIT;
+        if (gst_iterator_next(sinks, &item) == GST_ITERATOR_OK) {
+            GstElement* element = GST_ELEMENT(g_value_get_object(&item));
+            pad_ = gst_element_get_static_pad(element, "sink");
+            gst_pad_add_probe(pad_, GST_PAD_PROBE_TYPE_BUFFER, Count, this, nullptr);
+            // The buffer the sink prerolled with passed before.
+            GstSample* preroll = nullptr;
+            g_object_get(element, "last-sample", &preroll, nullptr);
+            if (preroll) {
+                samples_ += static_cast<int64_t>(gst_buffer_get_size(gst_sample_get_buffer(preroll)) / 2);
+                gst_sample_unref(preroll);
+            }
+            g_value_unset(&item);
+        }
+        gst_iterator_free(sinks);
+        gst_object_unref(sink);
+    }
+    ~SinkSamples() {
+        if (pad_) gst_object_unref(pad_);
+    }
+    int64_t Count() const { return samples_.load(); }
+
+private:
+    static GstPadProbeReturn Count(GstPad*, GstPadProbeInfo* info, gpointer self) {
+        static_cast<SinkSamples*>(self)->samples_ += static_cast<int64_t>(gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info)) / 2);
+        return GST_PAD_PROBE_OK;
+    }
+    GstPad* pad_ = nullptr;
+    std::atomic<int64_t> samples_{0};
+};
+
+// One tone cut in two plays through one engine without a sample more: the
+// second part joins the first, its start is told when it begins to sound,
+// not when the engine took it.
+TEST(TcbAudioPlay, TheNextFileJoinsWithoutAddedSilenceAndItsStartIsToldWhenItSounds) {
+    TempTree tree;
+    const QString first = tree.Write(QStringLiteral("first.wav"), ToneWav(0.75));
+    const QString second = tree.Write(QStringLiteral("second.wav"), ToneWav(0.5, 8000, 6000));
+    CountingOwner owner;
+    owner.SetNext(second);
+    const auto engine = TcbAudioPlay::Create(owner, 0, first);
+    const SinkSamples samples(*engine);
+    QElapsedTimer clock;
+    clock.start();
+    engine->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owner.joined.isEmpty(); }, 5000));
+    // The sink holds a buffer or so ahead of what sounds.
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_EQ(owner.joined, QStringList{second});
+    EXPECT_EQ(engine->FileName(), second);
+    EXPECT_NEAR(engine->Duration(), UnitsPerSecond / 2, UnitsPerSecond / 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
+    EXPECT_EQ(samples.Count(), 6000 + 4000);
+    EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
+}
+
+// A next file that cannot be played is told as its failure; the file
+// playing goes on to its end.
+TEST(TcbAudioPlay, ANextFileThatFailsLeavesTheFilePlayingToItsEnd) {
+    TempTree tree;
+    const QString first = tree.Write(QStringLiteral("first.wav"), ToneWav(1.0));
+    const QString broken = tree.Write(QStringLiteral("broken.wav"), "this is no sound at all");
+    CountingOwner owner;
+    owner.SetNext(broken);
+    const auto engine = TcbAudioPlay::Create(owner, 0, first);
+    engine->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owner.failures.isEmpty(); }, 5000)) << owner.ends << " " << owner.joined.join(u' ').toStdString();
+    EXPECT_TRUE(owner.failures.value(0).startsWith(broken + u' ')) << owner.failures.value(0).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
+    EXPECT_EQ(owner.failures.size(), 1);
+    EXPECT_TRUE(owner.joined.isEmpty());
+    EXPECT_EQ(engine->FileName(), first);
+    EXPECT_NEAR(engine->GetPosition(), UnitsPerSecond, UnitsPerSecond / 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A seek in the file playing after the engine took the next one: both play,
+// the second (read to its end while the first opened anew) as usual.
+TEST(TcbAudioPlay, ASeekWhileTheNextFileWaitsKeepsItJoined) {
+    TempTree tree;
+    const QString first = tree.Write(QStringLiteral("first.wav"), ToneWav(1.0));
+    const QString second = tree.Write(QStringLiteral("second.wav"), ToneWav(0.5));
+    CountingOwner owner;
+    owner.SetNext(second);
+    const auto engine = TcbAudioPlay::Create(owner, 0, first);
+    engine->Play();
+    engine->SetPosition(UnitsPerSecond / 2, AbsolutePositioning);
+    EXPECT_GE(engine->GetPosition(), UnitsPerSecond / 2 - UnitsPerSecond / 50);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.ends == 1; }, 5000));
+    // The rest of the first file.
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_EQ(engine->FileName(), first);
+    EXPECT_TRUE(owner.failures.isEmpty()) << owner.failures.join(u'\n').toStdString();
+}
+
+}  // namespace

@@ -295,7 +295,7 @@ TEST_F(PlaybackControlTest, StatusClickAlternatesBetweenSongAndTheShownListsCoun
 
     // In search mode the count and the total are those of the found rows.
     // As the search fills it, with its play time.
-    store.FoundList = {store.SongList[1]};
+    store.FoundList.SetRows({1});
     store.SetFoundListSeconds(125);
     store.SearchMode = true;
     Language::SetCode(QStringLiteral("de"));
@@ -416,16 +416,19 @@ TEST_F(PlaybackControlTest, RepeatReplaysWithoutAskingAndCarriesOverToTheNextSon
 }
 
 // The playing song keeps the gain it started with.
-TEST_F(PlaybackControlTest, TheReplayGainModeReachesTheEngineOfTheNextSong) {
+TEST_F(PlaybackControlTest, TheReplayGainSettingsReachTheEngineOfTheNextSong) {
     AddSong(QStringLiteral("A - 1.mp3"));
     AddSong(QStringLiteral("B - 2.mp3"));
     control.lvDblClick(0);
     control.ReplayGain = ReplayGainMode::Album;
-    EXPECT_EQ(script.replayGains, QList{ReplayGainMode::Off});
+    control.ReplayGainPreAmp = 2.5;
+    EXPECT_EQ(script.replayGains, QList{ReplayGainSettings{}});
     control.weiterClick();
     control.ReplayGain = ReplayGainMode::Track;
+    control.ReplayGainFallback = -6.0;
     control.lvDblClick(0);
-    EXPECT_EQ(script.replayGains, (QList{ReplayGainMode::Off, ReplayGainMode::Album, ReplayGainMode::Track}));
+    EXPECT_EQ(script.replayGains, (QList{ReplayGainSettings{}, ReplayGainSettings{ReplayGainMode::Album, 2.5, 0.0},
+                                         ReplayGainSettings{ReplayGainMode::Track, 2.5, -6.0}}));
 }
 
 TEST_F(PlaybackControlTest, PlayButtonPausesResumesAndStartsTheFirstRow) {
@@ -682,6 +685,36 @@ TEST_F(PlaybackControlTest, TheDisplayGoesToTheStatusLineAndTheTitleAsChosen) {
     control.UpdateSongDisplay();
     EXPECT_EQ(view.status, u"A - B (?\?)");
     EXPECT_EQ(view.title, u"A - B - Kestrelworks Tunebarrow");
+}
+
+}  // namespace
+
+namespace {
+
+// The slider's volume and mute reach the engine playing and every later
+// one, and whoever follows the player hears of each change.
+TEST_F(PlaybackControlTest, TheVolumeAndMuteHoldForEveryNewEngine) {
+    AddSong(QStringLiteral("A - 1.mp3"));
+    AddSong(QStringLiteral("B - 2.mp3"));
+    int told = 0;
+    control.PlayerChanged = [&told] { ++told; };
+    control.SetVolume(40);  // without engine: kept for the first
+    EXPECT_EQ(view.volume, 40);
+    control.lvDblClick(0);
+    EXPECT_DOUBLE_EQ(script.live->volume, 0.4);
+    control.SetMuted(true);
+    EXPECT_TRUE(script.live->muted);
+    EXPECT_EQ(view.volume, -40);
+    control.weiterClick();
+    EXPECT_DOUBLE_EQ(script.live->volume, 0.4);
+    EXPECT_TRUE(script.live->muted);
+    told = 0;
+    control.SetVolume(250);
+    EXPECT_EQ(control.Volume, 100);
+    control.SetVolume(-3);
+    EXPECT_EQ(control.Volume, 0);
+    EXPECT_DOUBLE_EQ(script.live->volume, 0.0);
+    EXPECT_EQ(told, 2);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
     // Files named here vanish between the lookup and the engine.
     QStringList vanishing;
     PlaybackControl control{store, recent,
-                            [this](AudioEngineOwner& owner, int device, ReplayGainMode replayGain,
+                            [this](AudioEngineOwner& owner, int device, const ReplayGainSettings& replayGain,
                                    const QString& file) -> std::unique_ptr<AudioEngine> {
                                 if (vanishing.contains(file)) QFile::remove(file);
                                 return TcbAudioPlay::Create(owner, device, file, replayGain);

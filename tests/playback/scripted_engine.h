@@ -25,7 +25,7 @@ struct EngineScript {
     std::map<QString, QString> refused;  // file -> message of the error
     std::map<QString, ScriptedFile> files;
     QStringList created;                 // every file an engine was created for
-    QList<ReplayGainMode> replayGains;   // the ReplayGain mode of each of them
+    QList<ReplayGainSettings> replayGains;  // the ReplayGain settings of each of them
     ScriptedEngine* live = nullptr;      // the engine that exists, if any
     int engineCount = 0;
 
@@ -55,6 +55,10 @@ public:
     int64_t Duration() const override { return setup_.duration; }
     uint32_t Capabilities() const override { return setup_.capabilities; }
     void SetLoop(bool value) override { loop = value; }
+    void SetOutputVolume(double level, bool muted) override {
+        volume = level;
+        this->muted = muted;
+    }
 
     // What the real engine does at the end of the stream.
     void FinishStream() {
@@ -67,6 +71,23 @@ public:
         }
         owner_.EndOfStream();
     }
+    // What the real engine does near the end with gapless playback: joins
+    // the owner's next file on, or fails to, or ends as usual.
+    void JoinNext(const QString& failure = {}) {
+        const QString next = owner_.NextFile();
+        if (next.isEmpty()) {
+            FinishStream();
+        } else if (!failure.isEmpty()) {
+            owner_.NextFileFailed(next, EcbAudioPlayError(failure, 42));
+        } else {
+            StartJoined(next);
+        }
+    }
+    // The engine took `file` earlier and now it starts.
+    void StartJoined(const QString& file) {
+        file_ = file;
+        owner_.NextFileStarted(file);
+    }
     // What the real engine does when it learns the length while playing.
     void ChangeDuration(int64_t duration) {
         setup_.duration = duration;
@@ -78,6 +99,8 @@ public:
     int64_t position = 0;
     bool loop = false;
     int restarts = 0;
+    double volume = -1;
+    bool muted = false;
     std::vector<int64_t> seeks;
 
 private:
@@ -88,7 +111,7 @@ private:
 };
 
 inline AudioEngineFactory EngineScript::Factory() {
-    return [this](AudioEngineOwner& owner, int, ReplayGainMode replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
+    return [this](AudioEngineOwner& owner, int, const ReplayGainSettings& replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
         created.append(file);
         replayGains.append(replayGain);
         if (const auto refusal = refused.find(file); refusal != refused.end()) {
@@ -115,6 +138,7 @@ public:
     void SetSongHint(const QString& path) override { hint = path; }
     QString StatusText() const override { return status; }
     void ShowWindowTitle(const QString& text) override { title = text; }
+    void ShowVolume(int value, bool muted) override { volume = muted ? -value : value; }
 
     QString button = QStringLiteral(">");
     bool timer = false;
@@ -125,4 +149,5 @@ public:
     QString hint;
     QString status;
     QString title;
+    int volume = 100;  // negative while muted
 };

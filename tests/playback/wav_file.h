@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
-// A mono 16-bit PCM WAV file with a tone of the given length.
-inline QByteArray ToneWav(double seconds, int rate = 8000) {
+// A mono 16-bit PCM WAV file with a tone of the given length; a tone cut in
+// parts goes on from the sample `first` of the whole.
+inline QByteArray ToneWav(double seconds, int rate = 8000, uint32_t first = 0) {
     const auto samples = static_cast<uint32_t>(seconds * rate);
     QByteArray data(static_cast<qsizetype>(samples) * 2, '\0');
     for (uint32_t i = 0; i < samples; ++i) {
-        const auto value = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440 * i / rate));
+        const auto value = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440 * (first + i) / rate));
         qToLittleEndian(value, data.data() + 2 * i);
     }
     QByteArray wav;

@@ -18,6 +18,8 @@ public:
         daemon_.waitForFinished(5000);
     }
     bool Running() const { return !address_.isEmpty(); }
+    // For clients started as processes of their own.
+    const QString& Address() const { return address_; }
     QDBusConnection Connect(const QString& name) {
         names_ << name;
         return QDBusConnection::connectToBus(address_, name);

@@ -9,9 +9,10 @@
 
 // Runs the built tunebarrow-cli and collects what it wrote.
 struct CliResult {
-    int exitCode;
+    int exitCode;  // -1 when it did not exit (a signal ended it)
     QByteArray out;
     QByteArray err;
+    long peakKiB = 0;  // the largest resident size it reached (RunCliWithBytes only)
 };
 
 inline CliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {}) {

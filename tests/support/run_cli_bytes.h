@@ -9,13 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // Runs the built tunebarrow-cli with its arguments and working directory as
 // the names' own bytes (FileNameBytes): QProcess would pass the lossy UTF-8
 // form of a name that is not UTF-8. `childSetUp` runs in the child before the
-// program starts (another user, a limit).
+// program starts (another user, a limit). Its peak size is its own.
 inline CliResult RunCliWithBytes(const QStringList& arguments, const QString& workingDirectory = {},
                                  const std::function<void()>& childSetUp = {}) {
     QList<QByteArray> bytes{QByteArrayLiteral(TB_BIN_DIR "/tunebarrow-cli")};
@@ -38,10 +39,11 @@ inline CliResult RunCliWithBytes(const QStringList& arguments, const QString& wo
         ::_exit(127);
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return {-1, {}, "cannot run tunebarrow-cli"};
+    struct rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {-1, {}, "cannot run tunebarrow-cli"};
     const auto written = [](const QTemporaryFile& file) {
         QFile again(file.fileName());
         return again.open(QIODevice::ReadOnly) ? again.readAll() : QByteArray();
     };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, written(out), written(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, written(out), written(err), usage.ru_maxrss};
 }

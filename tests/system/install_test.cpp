@@ -33,6 +33,8 @@ void StageInstall(const QString& stage, const QString& prefix) {
     QProcess install;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), stage);
+    // The record of the install, beside the stage's root.
+    environment.insert(QStringLiteral("TUNEBARROW_INSTALL_RECORD"), stage + QStringLiteral("/install_record.txt"));
     install.setProcessEnvironment(environment);
     install.setProcessChannelMode(QProcess::MergedChannels);
     // The component has a manifest of its own, so the build's
@@ -96,12 +98,24 @@ TEST_F(Install, TheProgramsAndTheirDesktopFilesAreInstalled) {
     EXPECT_TRUE(icon.contains("<svg"));
 }
 
+// Outside the system folders the entry names the program by its path,
+// quoted and escaped as the program's own registration writes it, whatever
+// the prefix holds.
 TEST(InstallElsewhere, TheDesktopEntryNamesTheProgramByItsPathOutsideTheSystemFolders) {
-    QTemporaryDir stage;
-    StageInstall(stage.path(), QStringLiteral("/opt/tunebarrow"));
-    const QByteArray entry = Contents(stage.path() + QStringLiteral("/opt/tunebarrow/share/applications/" TUNEBARROW_APP_ID ".desktop"));
-    EXPECT_EQ(DesktopEntry::Value(entry, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")), u"\"/opt/tunebarrow/bin/tunebarrow\" %F");
-    EXPECT_EQ(DesktopEntry::Value(entry, QStringLiteral("Desktop Entry"), QStringLiteral("TryExec")), u"/opt/tunebarrow/bin/tunebarrow");
+    for (const QString& prefix : {QStringLiteral("/opt/tunebarrow"), QStringLiteral("/opt/my \"odd\" 100% $HOME `x` dir")}) {
+        QTemporaryDir stage;
+        StageInstall(stage.path(), prefix);
+        const QString desktopFile = stage.path() + prefix + QStringLiteral("/share/applications/" TUNEBARROW_APP_ID ".desktop");
+        const QByteArray entry = Contents(desktopFile);
+        const QString program = prefix + QStringLiteral("/bin/tunebarrow");
+        EXPECT_EQ(DesktopEntry::Value(entry, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")), DesktopEntry::ExecValue(program));
+        EXPECT_EQ(DesktopEntry::Value(entry, QStringLiteral("Desktop Entry"), QStringLiteral("TryExec")), program);
+        const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (!validator.isEmpty()) {
+            EXPECT_EQ(QProcess::execute(validator, {desktopFile}), 0) << prefix.toStdString();
+        }
+    }
+    EXPECT_EQ(DesktopEntry::ExecValue(QStringLiteral("/opt/tunebarrow/bin/tunebarrow")), u"\"/opt/tunebarrow/bin/tunebarrow\" %F");
 }
 
 TEST_F(Install, TheInstalledProgramsStart) {

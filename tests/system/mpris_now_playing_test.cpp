@@ -2,6 +2,7 @@
 #include "support/qt_printers.h"
 #include "system/mpris_now_playing.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,54 @@ TEST_F(MprisNowPlayingTest, AnEngineInAnotherTimeFormatTellsNoTimes) {
     script.live->position = 5 * UnitsPerSecond;
     EXPECT_EQ(nowPlaying.PositionMicroseconds(), 0);
     EXPECT_FALSE(nowPlaying.Metadata().contains(QStringLiteral("mpris:length")));
+}
+
+}  // namespace
+
+namespace {
+
+// Each Can* answers what its command would do at that moment.
+TEST_F(MprisNowPlayingTest, TheAbilitiesTellWhatTheCommandsWouldDo) {
+    struct Expected {
+        bool goNext, goPrevious, play, pause, seek;
+    };
+    const auto check = [this](const char* what, Expected expected) {
+        const MprisAbilities can = nowPlaying.Abilities();
+        EXPECT_EQ(can.goNext, expected.goNext) << what;
+        EXPECT_EQ(can.goPrevious, expected.goPrevious) << what;
+        EXPECT_EQ(can.play, expected.play) << what;
+        EXPECT_EQ(can.pause, expected.pause) << what;
+        EXPECT_EQ(can.seek, expected.seek) << what;
+    };
+    check("an empty list", {false, false, false, false, false});
+    const QString gone = tree.Abs(QStringLiteral("gone.mp3"));
+    TWideSong missing;
+    missing.Set(SongField::path, gone);
+    store.SongList.push_back(missing);
+    // Play starts the first row only when its file exists.
+    check("a missing first row", {true, false, false, false, false});
+    store.SongList.clear();
+    const QString fixed = AddRow(QStringLiteral("fixed.mp3"), QStringLiteral("Fixed"));
+    script.files[fixed].capabilities = CanGetDuration;
+    AddRow(QStringLiteral("seekable.mp3"), QStringLiteral("Seekable"));
+    check("two rows", {true, false, true, false, false});
+    control.lvDblClick(0);
+    check("a song that cannot seek", {true, true, true, true, false});
+    control.weiterClick();
+    check("a song that can", {true, true, true, true, true});
+    QFile::remove(control.CurrentSongPath);
+    check("the song before is gone", {true, false, true, true, true});
+}
+
+TEST_F(MprisNowPlayingTest, TheVolumeIsTheSlidersAndSilenceWhileMuted) {
+    control.SetVolume(40);
+    EXPECT_DOUBLE_EQ(nowPlaying.Volume(), 0.4);
+    control.SetMuted(true);
+    EXPECT_DOUBLE_EQ(nowPlaying.Volume(), 0.0);
+    nowPlaying.SetVolume(0.254);
+    EXPECT_FALSE(control.Muted);
+    EXPECT_EQ(control.Volume, 25);
+    EXPECT_EQ(view.volume, 25);
 }
 
 }  // namespace

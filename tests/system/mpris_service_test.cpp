@@ -193,6 +193,58 @@ TEST(MprisService, TheDesktopReadsTheSongAndThePosition) {
     EXPECT_EQ(told.value(QStringLiteral("xesam:album")).toString(), u"Album");
 }
 
+// Seek and SetPosition as the desktop sends them: relative, absolute for the
+// song playing only, within the song; beyond its end a seek is Next. Each
+// jump is told with Seeked; a change of volume, modes or abilities with
+// PropertiesChanged.
+TEST(MprisService, SeeksJumpsAndChangesReachTheDesktop) {
+    PrivateBus bus;
+    if (!bus.Running()) GTEST_SKIP() << "dbus-daemon is not installed";
+    qlonglong position = 2'000'000;
+    QList<qlonglong> seeks;
+    int nexts = 0;
+    bool seekable = true;
+    double volume = 0.5;
+    const QVariantMap song = MprisMetadata({4, QStringLiteral("A"), QStringLiteral("T"), {}, QStringLiteral("/m/a.mp3"), 10'000'000});
+    MprisActions actions{[&] { ++nexts; }, [] {}, [] {}, [] {}, [] {}, [] { return MprisStatus::Playing; }, [&song] { return song; },
+                         [&position] { return position; }};
+    actions.seekTo = [&](qlonglong target) { seeks.append(target); };
+    actions.abilities = [&seekable] { return MprisAbilities{true, true, true, true, seekable}; };
+    actions.volume = [&volume] { return volume; };
+    actions.setVolume = [&volume](double value) { volume = value; };
+    MprisService service(actions);
+    ASSERT_TRUE(service.Register(bus.Connect(QStringLiteral("player"))));
+    QDBusConnection desktop = bus.Connect(QStringLiteral("desktop"));
+    const QDBusObjectPath track = song.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>();
+    const auto player = "org.mpris.MediaPlayer2.Player";
+    const auto finish = [](QDBusPendingCall call) { return QTest::qWaitFor([&call] { return call.isFinished(); }, 5000); };
+
+    ASSERT_TRUE(finish(Call(desktop, player, "Seek", {qlonglong(3'000'000)})));
+    ASSERT_TRUE(finish(Call(desktop, player, "Seek", {qlonglong(-9'000'000)})));
+    ASSERT_TRUE(finish(Call(desktop, player, "SetPosition", {QVariant::fromValue(track), qlonglong(7'000'000)})));
+    // Another song's, or beyond the end: nothing.
+    ASSERT_TRUE(finish(Call(desktop, player, "SetPosition", {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/tunebarrow/track/3"))), qlonglong(1)})));
+    ASSERT_TRUE(finish(Call(desktop, player, "SetPosition", {QVariant::fromValue(track), qlonglong(11'000'000)})));
+    EXPECT_EQ(seeks, (QList<qlonglong>{5'000'000, 0, 7'000'000}));
+    ASSERT_TRUE(finish(Call(desktop, player, "Seek", {qlonglong(9'000'000)})));
+    EXPECT_EQ(nexts, 1);
+    seekable = false;
+    ASSERT_TRUE(finish(Call(desktop, player, "Seek", {qlonglong(1)})));
+    EXPECT_EQ(seeks.size(), 3);
+
+    SignalCounter counter;
+    ASSERT_TRUE(counter.Listen(desktop));
+    QDBusPendingCall set = Call(desktop, "org.freedesktop.DBus.Properties", "Set",
+                                {QString::fromLatin1(player), QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(1.7))});
+    ASSERT_TRUE(finish(set));
+    EXPECT_FALSE(set.isError()) << set.error().message().toStdString();
+    EXPECT_EQ(volume, 1.0);
+    service.PlayerChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.count == 1; }, 5000));
+    EXPECT_EQ(counter.changed, (QVariantMap{{QStringLiteral("Volume"), 1.0}, {QStringLiteral("CanSeek"), false}}));
+    EXPECT_EQ(PlayerProperty(desktop, "CanSeek"), QVariant(false));
+}
+
 TEST(MprisService, ASecondPlayerCannotTakeTheName) {
     PrivateBus bus;
     if (!bus.Running()) GTEST_SKIP() << "dbus-daemon is not installed";

@@ -82,8 +82,9 @@ TEST(FlacTag, DamagedBlocksGiveWhatWasReadBefore) {
          u"First"_qs, 3.0},
         {"the last-block flag ends the walk", FlacFile({FlacBlock(0, FlacStreamInfo(8000, 24000), true), Comments({"TITLE=T"})}),
          {}, 3.0},
+        // Reading ends at the end of the block; what was read is kept.
         {"a comment count the block cannot hold", FlacFile({streamInfo, FlacBlock(4, VorbisCommentBlock({"TITLE=T"}, "v", 0xFFFFFFF0))}),
-         {}, 3.0},
+         u"T"_qs, 3.0},
     };
     for (const Case& c : cases) {
         const Read read(c.file);

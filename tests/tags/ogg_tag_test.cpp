@@ -120,7 +120,9 @@ TEST(OggTag, DamagedCommentHeaders) {
     const Case cases[] = {
         {"no comment header", OggPage("\x05vorbis"), {}},
         {"more comments announced than present", OggPage(VorbisCommentPacket({"TITLE=T"}, "v", 3)), u"T"_qs},
-        {"more comments announced than the rest can hold", OggPage(VorbisCommentPacket({"TITLE=T"}, "v", 4)), {}},
+        // Reading ends at the end of the file; what was read is kept.
+        {"more comments announced than the rest can hold", OggPage(VorbisCommentPacket({"TITLE=T"}, "v", 4)), u"T"_qs},
+        {"four billion announced", OggPage(VorbisCommentPacket({"ARTIST=A", "TITLE=T"}, "v", 0xFFFFFFFF)), u"T"_qs},
         {"a length beyond the file", OggPage(Bytes("\x03vorbis").Le32(1).Add("v").Le32(2).Le32(7).Add("TITLE=T").Le32(0xFFFFFFF0)), u"T"_qs},
     };
     for (const Case& c : cases) {

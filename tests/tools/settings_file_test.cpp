@@ -37,6 +37,11 @@ SettingsRecord Changed() {
     settings.replaygain = ReplayGainMode::Album;
     settings.listefolgt = true;
     settings.weitereformate = false;
+    settings.rgvorverstaerkung = 1.5;
+    settings.rgohnetags = -6.0;
+    settings.lautstaerke = 35;
+    settings.stumm = true;
+    settings.lueckenlos = true;
     return settings;
 }
 
@@ -51,7 +56,7 @@ const QByteArray ChangedText = QByteArrayLiteral(
     "\r\n[suchkriterien]\r\ngrossklein=1\r\nexakt=1\r\ninvers=1\r\nganz=0\r\nund=0\r\noder=1\r\n"
     "\r\n[einstellungen]\r\nsprache=de\r\nsonganzeige=int_tit_gen\r\nheaderanzeige=1\r\nstatusbaranzeige=0\r\n"
     "autosave=1\r\nautoload=0\r\n"
-    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nlistefolgt=1\r\nweitereformate=0\r\n");
+    "\r\n[erweiterungen]\r\nsuchetippen=1\r\nreplaygain=2\r\nlistefolgt=1\r\nweitereformate=0\r\nrgvorverstaerkung=1.5\r\nrgohnetags=-6\r\nlautstaerke=35\r\nstumm=1\r\nlueckenlos=1\r\n");
 
 QByteArray FileBytes(const QString& fileName) {
     QFile file(fileName);
@@ -316,6 +321,36 @@ TEST(SettingsFile, OnlyTheThreeReplayGainNumbersChooseAMode) {
         SettingsRecord start;
         start.replaygain = ReplayGainMode::Track;
         EXPECT_EQ(Loaded("[erweiterungen]\nreplaygain=" + QByteArray(c.value) + "\n", start).replaygain, c.mode) << c.value;
+    }
+}
+
+TEST(SettingsFile, TheReplayGainLevelsAreDecibelsWithinTwenty) {
+    struct Case {
+        const char* value;
+        double loaded;  // from 0.5 at the start
+    };
+    const Case cases[] = {
+        {"1.5", 1.5}, {"-20", -20.0}, {" 3 ", 3.0}, {"20", 20.0},
+        // Anything else leaves the value the window had.
+        {"20.5", 0.5}, {"-100", 0.5}, {"1,5", 0.5}, {"loud", 0.5}, {"nan", 0.5}, {"", 0.5},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord start;
+        start.rgvorverstaerkung = 0.5;
+        start.rgohnetags = 0.5;
+        const SettingsRecord loaded =
+            Loaded("[erweiterungen]\nrgvorverstaerkung=" + QByteArray(c.value) + "\nrgohnetags=" + QByteArray(c.value) + "\n", start);
+        EXPECT_EQ(loaded.rgvorverstaerkung, c.loaded) << c.value;
+        EXPECT_EQ(loaded.rgohnetags, c.loaded) << c.value;
+    }
+}
+
+TEST(SettingsFile, AVolumeBeyondTheSlidersEndsLeavesTheVolume) {
+    for (const auto& [value, volume] : {std::pair{"0", 0}, std::pair{"100", 100}, std::pair{"101", 60}, std::pair{"-1", 60},
+                                        std::pair{"half", 60}}) {
+        SettingsRecord start;
+        start.lautstaerke = 60;
+        EXPECT_EQ(Loaded("[erweiterungen]\nlautstaerke=" + QByteArray(value) + "\n", start).lautstaerke, volume) << value;
     }
 }
 

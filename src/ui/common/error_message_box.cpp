@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <new>
+#include <system_error>
+
 void ShowingErrors(QWidget* parent, const std::function<void()>& command) {
     QString message;
     try {
@@ -13,6 +16,13 @@ void ShowingErrors(QWidget* parent, const std::function<void()>& command) {
         return;
     } catch (const EcbAudioPlayError& error) {
         message = error.Message();
+    } catch (const std::bad_alloc&) {
+        // The work gave up and left the list as it was.
+        message = QStringLiteral("Out of memory");
+    } catch (const std::system_error& error) {
+        message = error.code() == std::errc::resource_unavailable_try_again
+                      ? QStringLiteral("Out of memory (no thread could be started)")
+                      : QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     }

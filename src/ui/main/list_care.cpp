@@ -28,7 +28,7 @@ QString RemovedText(size_t rows) {
 // Removes the rows the work found, as a deletion would, keeping CurrentIndex
 // on its song, and says how many went.
 void RemoveFound(SongStore& store, ListUndo& undo, const RowRanges& found) {
-    const TWideSongArray& shown = store.ShownList();
+    const SongRows shown = store.ShownList();
     const size_t before = shown.size();
     int current = store.CurrentIndex;
     for (const RowRange& range : found) {

@@ -3,6 +3,7 @@
 #include "playback/playback_control.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/menu_item.h"
+#include "ui/main/replay_gain_levels.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,11 +25,17 @@ PlaybackMenu::PlaybackMenu(PlaybackControl& control, QMenu& mwiedergabe, QMenu& 
     connect(mw5, &QAction::triggered, this, &PlaybackMenu::mw5Click);
     connect(mw6, &QAction::triggered, this, &PlaybackMenu::mw6Click);
     zufall = AddCheckItem(mwiedergabe, "zufall", control.zufall, [&control] { control.zufallClick(); });
+    mw_gapless = AddCheckItem(mwiedergabe, "mw_gapless", control.Gapless, [&control] { control.GaplessClick(); });
     mwiedergabe.addSeparator();
     replayGainItems_ = new QActionGroup(this);
     m_replaygain_aus = AddReplayGainItem(mwiedergabe, "m_replaygain_aus", ReplayGainMode::Off);
     m_replaygain_titel = AddReplayGainItem(mwiedergabe, "m_replaygain_titel", ReplayGainMode::Track);
     m_replaygain_album = AddReplayGainItem(mwiedergabe, "m_replaygain_album", ReplayGainMode::Album);
+    m_replaygain_pegel = AddItem(mwiedergabe, "m_replaygain_pegel", {}, [this] {
+        auto* levels = new ReplayGainLevels(control_, german_, &window_);
+        levels->setAttribute(Qt::WA_DeleteOnClose);
+        levels->open();
+    });
     ShowMarks();
 
     p1 = AddItem(popup, "p1", {}, [&control, selectedRow] { control.p1Click(selectedRow()); });
@@ -66,12 +73,14 @@ QAction* PlaybackMenu::AddReplayGainItem(QMenu& menu, const char* name, ReplayGa
 void PlaybackMenu::ShowMarks() {
     Wiederholen->setChecked(control_.Wiederholen);
     zufall->setChecked(control_.zufall);
+    mw_gapless->setChecked(control_.Gapless);
     m_replaygain_aus->setChecked(control_.ReplayGain == ReplayGainMode::Off);
     m_replaygain_titel->setChecked(control_.ReplayGain == ReplayGainMode::Track);
     m_replaygain_album->setChecked(control_.ReplayGain == ReplayGainMode::Album);
 }
 
 void PlaybackMenu::sprache(bool german) {
+    german_ = german;
     const auto text = [german](QAction* action, const char* germanText, const char* englishText) {
         action->setText(QString::fromUtf8(german ? germanText : englishText));
     };
@@ -84,9 +93,11 @@ void PlaybackMenu::sprache(bool german) {
     text(mw6, "Infos über aktuellen Song..", "Current Song Information..");
     text(m_fehler, "Fehlermeldungen..", "Error Messages..");
     text(zufall, "Zufällige Wiedergabe", "Random Order");
+    text(mw_gapless, "Lückenlose Wiedergabe", "Gapless Playback");
     text(m_replaygain_aus, "ReplayGain: Aus", "ReplayGain: Off");
     text(m_replaygain_titel, "ReplayGain: Titel", "ReplayGain: Track");
     text(m_replaygain_album, "ReplayGain: Album", "ReplayGain: Album");
+    text(m_replaygain_pegel, "ReplayGain-Pegel..", "ReplayGain Levels..");
     text(p1, "Titel abspielen", "Play Song");
     text(pop_title_next, "Als nächsten Titel abspielen", "Play as Next Song");
 }

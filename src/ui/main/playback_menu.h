@@ -24,8 +24,8 @@ public:
 
     // Texts of the items in German or English.
     void sprache(bool german);
-    // Check marks of "Wiederholen", "Zufällige Wiedergabe" and the
-    // ReplayGain mode from playback's state.
+    // Check marks of "Wiederholen", "Zufällige Wiedergabe", "Lückenlose
+    // Wiedergabe" and the ReplayGain mode from playback's state.
     void ShowMarks();
 
 Q_SIGNALS:
@@ -52,11 +52,14 @@ private:
     QAction* mw6 = nullptr;              // "Infos über aktuellen Song.."
     QAction* m_fehler = nullptr;         // "Fehlermeldungen.."
     QAction* zufall = nullptr;           // "Zufällige Wiedergabe", checkable
+    QAction* mw_gapless = nullptr;       // "Lückenlose Wiedergabe", checkable, unmarked at start
     // "ReplayGain: Aus", "ReplayGain: Titel", "ReplayGain: Album", one checked
     QAction* m_replaygain_aus = nullptr;
     QAction* m_replaygain_titel = nullptr;
     QAction* m_replaygain_album = nullptr;
     QActionGroup* replayGainItems_ = nullptr;
+    QAction* m_replaygain_pegel = nullptr;  // "ReplayGain-Pegel..": pre-amp and gain without tags
+    bool german_ = true;
     QAction* p1 = nullptr;               // popup "Titel abspielen"
     QAction* pop_title_next = nullptr;   // popup "Als nächsten Titel abspielen"
 };

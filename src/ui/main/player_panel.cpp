@@ -11,6 +11,9 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,6 +53,20 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     lblPosition = TimeLabel("lblPosition", "00:00:00:000", this);
     Label1 = TimeLabel("Label1", "/", this);
     lblDuration = TimeLabel("lblDuration", "00:00:00:000", this);
+    stumm = new QToolButton(this);
+    stumm->setObjectName(QStringLiteral("stumm"));
+    stumm->setCheckable(true);
+    stumm->setAutoRaise(true);
+    stumm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    stumm->setFocusPolicy(Qt::NoFocus);
+    lautstaerke = new QSlider(Qt::Horizontal, this);
+    lautstaerke->setObjectName(QStringLiteral("lautstaerke"));
+    lautstaerke->setRange(0, 100);
+    lautstaerke->setSingleStep(5);
+    lautstaerke->setPageStep(10);
+    lautstaerke->setFixedWidth(lautstaerke->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")));
+    lautstaerke->setFocusPolicy(Qt::TabFocus);
+    ShowVolume(control.Volume, control.Muted);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
@@ -65,6 +82,8 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     controls->addWidget(BtPlay);
     controls->addWidget(weiter);
     controls->addWidget(stelle, 1);
+    controls->addWidget(stumm);
+    controls->addWidget(lautstaerke);
     auto* line = new QHBoxLayout;
     line->setSpacing(5);
     line->addWidget(status, 1);
@@ -87,6 +106,12 @@ PlayerPanel::PlayerPanel(PlaybackControl& control, QWidget* parent) : QWidget(pa
     connect(weiter, &QPushButton::clicked, this, [this] { Run([this] { control_.weiterClick(); }); });
     connect(stelle, &QSlider::valueChanged, this, [this](int position) { Run([this, position] { control_.stelleChange(position); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Run([this] { control_.Timer1Timer(); }); });
+    connect(lautstaerke, &QSlider::valueChanged, this, [this](int volume) {
+        if (volume != control_.Volume) control_.SetVolume(volume);
+    });
+    connect(stumm, &QToolButton::toggled, this, [this](bool muted) {
+        if (muted != control_.Muted) control_.SetMuted(muted);
+    });
     status->installEventFilter(this);
 }
 
@@ -137,4 +162,10 @@ void PlayerPanel::ShowPicture(const QImage& picture) {
     const int side = BtPlay->sizeHint().height() + status->sizeHint().height() + 2;
     coverbild->setPixmap(QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     coverbild->show();
+}
+
+void PlayerPanel::ShowVolume(int volume, bool muted) {
+    lautstaerke->setValue(volume);
+    stumm->setChecked(muted);
+    stumm->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
 }

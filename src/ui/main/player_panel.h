@@ -12,7 +12,9 @@ class QImage;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSlider;
 class QTimer;
+class QToolButton;
 
 // The bottom panel `pa_unten` of the main window: previous, play and next
 // buttons, the position bar, the status line and the time labels. It shows
@@ -39,6 +41,7 @@ public:
     // The playing song's picture, small at the panel's left; a null image
     // hides it, leaving no empty frame.
     void ShowPicture(const QImage& picture);
+    void ShowVolume(int volume, bool muted) override;
 
 Q_SIGNALS:
     // The play button changed between ">" and "X".
@@ -68,4 +71,6 @@ private:
     QLabel* lblDuration = nullptr;    // length of the song
     QTimer* Timer1 = nullptr;         // refreshes the position every 250 ms while a song plays
     QLabel* coverbild = nullptr;      // the playing song's picture, hidden without one
+    QToolButton* stumm = nullptr;     // the speaker: a click (or Ctrl+M) mutes and unmutes
+    QSlider* lautstaerke = nullptr;   // the volume, 0..100
 };

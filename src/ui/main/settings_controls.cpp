@@ -42,6 +42,11 @@ SettingsRecord SettingsControls::Record() const {
     record.replaygain = playback.ReplayGain;
     record.listefolgt = listFollows.isChecked();
     record.weitereformate = settings.m_weitereformate->isChecked();
+    record.rgvorverstaerkung = playback.ReplayGainPreAmp;
+    record.rgohnetags = playback.ReplayGainFallback;
+    record.lautstaerke = playback.Volume;
+    record.stumm = playback.Muted;
+    record.lueckenlos = playback.Gapless;
     return record;
 }
 
@@ -57,6 +62,11 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;
     playback.ReplayGain = record.replaygain;
+    playback.ReplayGainPreAmp = record.rgvorverstaerkung;
+    playback.ReplayGainFallback = record.rgohnetags;
+    playback.SetVolume(record.lautstaerke);
+    playback.SetMuted(record.stumm);
+    playback.SetGapless(record.lueckenlos);
     playbackMenu.ShowMarks();
     if (read.Has(SettingKey::sucheoffen)) search.SetBarShown(record.sucheoffen);
     if (read.Has(SettingKey::optionenoffen)) search.SetPanelShown(record.optionenoffen);

@@ -101,6 +101,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
     connect(playbackMenu_, &PlaybackMenu::mw5Click, this, &Tprog::mw5Click);
     connect(playbackMenu_, &PlaybackMenu::mw6Click, this, &Tprog::mw6Click);
+    playback_.ModesChanged = [this] { playbackMenu_->ShowMarks(); };
     quickSearch_ = new QuickSearchItems(search, store_, playback_, *searchMenu_, *this);
     listPopup_ = new ListPopup(*popup, *lv, *quickSearch_, selectedRow);
     statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
@@ -195,6 +196,10 @@ void Tprog::RunAddFolder() { songListMenu_->mp4->trigger(); }
 void Tprog::HandleCommandLine(const QStringList& arguments) {
     const QStringList absolute = PathNames::MakeAbsolute(arguments);
     jobs_->WhenIdle([this, absolute] { AddArgumentsInTurn(*jobs_, *firstPaint_, store_, *this, absolute); });
+}
+
+void Tprog::AddAndPlay(const QString& path) {
+    jobs_->WhenIdle([this, path] { Run([this, path] { playback_.AddAndPlay(path); }); });
 }
 
 void Tprog::RunStoreJob(std::unique_ptr<StoreJob> job) { jobs_->Run(std::move(job)); }

@@ -67,6 +67,8 @@ public:
     // taken against the working directory. Playlists are read in the
     // background, once the window has been painted.
     void HandleCommandLine(const QStringList& arguments);
+    // A file the desktop opened: added once store work is done, and played.
+    void AddAndPlay(const QString& path);
     // Applies the current language to every text of the window; codes other
     // than "de" and "en" change nothing.
     void sprache();

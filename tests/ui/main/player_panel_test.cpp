@@ -1,3 +1,5 @@
+#include "playback/audio_play.h"
+#include "system/mpris_service.h"
 #include "playback/wav_file.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
@@ -8,18 +10,26 @@
 #include "ui/windows/tfehler.h"
 
 #include <QAction>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -245,6 +255,124 @@ TEST_F(PlayerWindow, MenuItemsDriveRepeatAndRandomAndClosingFreesTheEngine) {
     prog->close();
     EXPECT_FALSE(Control().AudioPlayer);
     EXPECT_EQ(Text("lblDuration"), u"00:00:00:000");
+}
+
+}  // namespace
+
+namespace {
+
+// The linear volume and the mute of the playing engine's pipeline.
+std::pair<double, bool> PipelineVolume(PlaybackControl& control) {
+    auto* engine = dynamic_cast<TcbAudioPlay*>(control.AudioPlayer.get());
+    if (!engine) return {-1.0, false};
+    gdouble volume = -1;
+    gboolean muted = FALSE;
+    g_object_get(engine->Pipeline(), "volume", &volume, "mute", &muted, nullptr);
+    return {volume, bool(muted)};
+}
+
+TEST_F(PlayerWindow, TheVolumeSliderAndItsMuteReachEverySongsPipeline) {
+    Load({tree.Write(QStringLiteral("One - Tone.wav"), ToneWav(2.0)), tree.Write(QStringLiteral("Two - Tone.wav"), ToneWav(2.0))});
+    auto* slider = Child<QSlider>(*prog, "lautstaerke");
+    auto* mute = Child<QToolButton>(*prog, "stumm");
+    ASSERT_TRUE(slider && mute);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_FALSE(mute->isChecked());
+    DoubleClickRow(0);
+    EXPECT_NEAR(PipelineVolume(Control()).first, 1.0, 1e-6);
+
+    // Keyboard steps of 5 and 10, the wheel a page a notch; the ear's
+    // scale makes half the slider an eighth of the amplitude.
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(slider->value(), 95);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(slider->value(), 85);
+    QWheelEvent wheel(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    EXPECT_EQ(slider->value(), 75);
+    EXPECT_EQ(Control().Volume, 75);
+    slider->setValue(50);
+    EXPECT_NEAR(PipelineVolume(Control()).first, 0.125, 1e-6);
+
+    // A click on the speaker mutes, Ctrl+M unmutes; the slider stays.
+    prog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prog));
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_EQ(PipelineVolume(Control()), std::pair(0.125, true));
+    EXPECT_TRUE(Control().Muted);
+    QTest::keyClick(prog, Qt::Key_M, Qt::ControlModifier);
+    // The key clicks the button as it is seen pressed for a moment.
+    EXPECT_TRUE(QTest::qWaitFor([mute] { return !mute->isChecked(); }));
+    EXPECT_EQ(PipelineVolume(Control()), std::pair(0.125, false));
+
+    // The next song's new engine keeps both.
+    QTest::mouseClick(mute, Qt::LeftButton);
+    Control().weiterClick();
+    EXPECT_EQ(PipelineVolume(Control()), std::pair(0.125, true));
+    EXPECT_EQ(slider->value(), 50);
+}
+
+// The slider and its speaker come after the position bar; at the window's
+// smallest size every control of the panel keeps its room and its order.
+TEST_F(PlayerWindow, AtTheSmallestSizeTheVolumeHidesNoControlOfThePanel) {
+    for (const char* language : {"de", "en"}) {
+        program->SetLanguage(QString::fromLatin1(language));
+        prog->resize(prog->minimumSizeHint());
+        QApplication::processEvents();
+        auto* panel = Child<QWidget>(*prog, "pa_unten");
+        int left = -1;
+        for (const char* name : {"zurueck", "BtPlay", "weiter", "stelle", "stumm", "lautstaerke"}) {
+            auto* control = Child<QWidget>(*prog, name);
+            ASSERT_TRUE(control) << name;
+            const QRect area(control->mapTo(panel, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(control->isVisible()) << name;
+            EXPECT_GT(area.left(), left) << name << " " << language;
+            EXPECT_TRUE(panel->rect().contains(area)) << name << " " << language;
+            EXPECT_GE(control->width(), std::min(control->sizeHint().width(), 40)) << name << " " << language;
+            left = area.right();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Lückenlose Wiedergabe" on the real engine: the second song joins the
+// first's engine; the status line, the recent songs and what the desktop
+// reads change when it starts, not when the engine took it.
+TEST_F(PlayerWindow, WithGaplessPlaybackTheSecondSongJoinsAndShowsWhenItStarts) {
+    auto* gapless = Child<QAction>(*prog, "mw_gapless");
+    ASSERT_TRUE(gapless);
+    EXPECT_FALSE(gapless->isChecked());
+    for (const bool german : {true, false}) {
+        program->SetLanguage(german ? QStringLiteral("de") : QStringLiteral("en"));
+        EXPECT_EQ(gapless->text(), german ? u"Lückenlose Wiedergabe" : u"Gapless Playback");
+    }
+    Load({tree.Write(QStringLiteral("First - Part.wav"), ToneWav(1.0)), tree.Write(QStringLiteral("Second - Part.wav"), ToneWav(0.5, 8000, 8000))});
+    Control().zufall = false;
+    gapless->trigger();
+    EXPECT_TRUE(Control().Gapless);
+    DoubleClickRow(0);
+    AudioEngine* engine = Control().AudioPlayer.get();
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(status->text(), u"First - Part");
+    EXPECT_EQ(program->Recent().Entries().size(), 1u);
+    EXPECT_EQ(program->Mpris().Actions().metadata().value(QStringLiteral("xesam:title")).toString(), u"Part");
+    const QString firstTrack = program->Mpris().Actions().metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == u"Second - Part"; }, 5000));
+    EXPECT_GE(clock.elapsed(), 600);
+    EXPECT_EQ(Control().AudioPlayer.get(), engine);
+    EXPECT_EQ(Control().CurrentSongPath, tree.Abs(QStringLiteral("Second - Part.wav")));
+    EXPECT_EQ(program->Store().CurrentIndex, 1);
+    ASSERT_EQ(program->Recent().Entries().size(), 2u);
+    EXPECT_EQ(program->Recent().Last().Text, u"Second - Part");
+    EXPECT_NE(program->Mpris().Actions().metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(), firstTrack);
+    EXPECT_EQ(Text("BtPlay"), u"X");
+    EXPECT_TRUE(LogLines().join(QString()).isEmpty());
 }
 
 }  // namespace
