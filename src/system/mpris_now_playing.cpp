@@ -80,7 +80,7 @@ void MprisNowPlaying::SetVolume(double volume) {
 // As the commands would act: next needs a queued song or a row, play an
 // engine or a first row whose file exists, pause and seek an engine.
 MprisAbilities MprisNowPlaying::Abilities() const {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     const bool engine = playback_.AudioPlayer != nullptr;
     return {!playback_.NextPath.isEmpty() || !shown.empty(),
             playback_.CanGoBack(),
