@@ -151,11 +151,13 @@ public:
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, fileName] {
             auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
             if (!dialog->isVisible()) return;
-            poll->deleteLater();
-            dialog->selectFile(fileName);
+            // As a user types it: the name goes into the dialog's edit.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
             meter_.Reset();
             if (started_) started_->restart();
             QMetaObject::invokeMethod(dialog, "accept");
+            // A dialog still settling may not take the name yet: tried again.
+            if (!dialog->isVisible()) poll->deleteLater();
         });
         poll->start(1);
     }
