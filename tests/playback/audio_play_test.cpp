@@ -408,10 +408,11 @@ TEST(TcbAudioPlay, ReplayGainAppliesTheGainOfTheTagsTheModeAndTheSettingsName) {
         // resets the gain, so it is read while the song plays.
         engine->Play();
         gdouble applied = 99.0;
-        QTest::qWaitFor([&] {
+        // A wait that runs out is reported by the check below, with the gain it saw.
+        static_cast<void>(QTest::qWaitFor([&] {
             g_object_get(volume, "result-gain", &applied, nullptr);
             return std::abs(applied - c.applied) < 0.01;
-        }, 1500);
+        }, 1500));
         EXPECT_NEAR(applied, c.applied, 0.01) << c.file << " mode " << int(c.settings.mode);
         gst_object_unref(volume);
     }
