@@ -42,11 +42,11 @@ uninstall:
 
 # The core's test programs under ThreadSanitizer: the folders below the
 # windows and playback, whose libraries (GLib, GStreamer, the widgets) are
-# not built for it. Qt is not either, so the locks of its own thread pool are
-# invisible: the one test whose picture is large enough for QImage to convert
-# it on that pool is left out.
+# not built for it, and the picture drawing. Qt is not either, so the locks
+# of its own thread pool are invisible: the one test whose picture is large
+# enough for QImage to convert it on that pool is left out.
 TSAN_DIR ?= build-tsan
-TSAN_FOLDERS = base text tags output library search tools
+TSAN_FOLDERS = base text tags output picture library search tools
 TSAN_LEFT_OUT = PictureOutput.APictureThatCannotBeMadeIsReportedAndKeepsTheOldFile
 tsan: setup
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNEBARROW_TSAN=ON
