@@ -51,9 +51,9 @@ void BM_ImportM3uOfMissingFiles(benchmark::State& state) {
     for (auto _ : state) {
         SongStore store;
         QString error;
-        const auto entries = ReadForeignPlaylist(TheFiles().m3u, &error);
+        auto entries = ReadForeignPlaylist(TheFiles().m3u, &error);
         if (!entries) state.SkipWithError(error.toStdString().c_str());
-        AddForeignPlaylistEntries(store, *entries);
+        AddForeignPlaylistEntries(store, std::move(*entries));
         if (store.SongList.size() != EntryCount) state.SkipWithError("rows missing");
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);

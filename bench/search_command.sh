@@ -1,35 +1,24 @@
 #!/usr/bin/env bash
 # Whole-command search: `tunebarrow-cli search` (load the playlist, search,
-# print the rows found) against `grep -i` over the same playlist file, side by
-# side in one run on a warm cache. Prints the best time of each and the ratio.
-#   BUILD_DIR (build)  ROUNDS (5)  PLAYLIST (a 1,000,000-row playlist in /tmp)
+# print the rows found) against ripgrep (`rg -c -i`) and `grep -c -i` over the
+# same playlist file, interleaved in one run on a warm cache. Prints the best
+# and median time of each and the ratios to ripgrep.
+#   BUILD_DIR (build)  ROUNDS (5)  PLAYLIST (a 1,000,000-row playlist in /tmp)  BEFORE_CLI
 source "$(dirname "$0")/whole_command_setup.sh"
-export LC_ALL=C.UTF-8        # grep folds letter case beyond ASCII, as the search does
+export LC_ALL=C.UTF-8        # grep and ripgrep fold letter case beyond ASCII, as the search does
 
-output=$(mktemp)
-trap 'rm -f "$output"' EXIT
-seconds() {  # the wall time of one run; output to a file, as grep stops early when it goes to /dev/null
-  local start end
-  start=$(date +%s.%N)
-  "$@" >"$output" 2>&1
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
-}
-
-compare() {  # label, grep mode, search text, search options...
+compare() {  # label, grep and ripgrep mode (-F or -E), search text, search options...
   local label=$1 mode=$2 text=$3
   shift 3
-  local ours theirs best_ours="" best_theirs=""
+  local rg_mode=${mode/-E/}  # ripgrep's patterns are extended regular expressions
   echo "$label: $("$cli" search "$@" "$playlist" "$text" 2>&1 >/dev/null | tail -1)," \
+    "rg -c -i $rg_mode: $(rg -c -i $rg_mode -- "$text" "$playlist") lines," \
     "grep -c -i $mode: $(grep -c -i "$mode" -- "$text" "$playlist") lines"
-  for ((round = 1; round <= rounds; round++)); do
-    ours=$(seconds "$cli" search "$@" "$playlist" "$text")
-    theirs=$(seconds grep -c -i "$mode" -- "$text" "$playlist")
-    if [ -z "$best_ours" ] || (($(echo "$ours < $best_ours" | bc -l))); then best_ours=$ours; fi
-    if [ -z "$best_theirs" ] || (($(echo "$theirs < $best_theirs" | bc -l))); then best_theirs=$theirs; fi
-  done
-  printf '  tunebarrow-cli search %.3fs, grep %.3fs, ratio %.2f (best of %d)\n' \
-    "$best_ours" "$best_theirs" "$(echo "$best_ours / $best_theirs" | bc -l)" "$rounds"
+  local args=("rg -c -i $rg_mode" "rg -c -i $rg_mode -- '$text' '$playlist'"
+              "tunebarrow-cli search" "'$cli' search $* '$playlist' '$text'")
+  [ -z "$before" ] || args+=("before: tunebarrow-cli search" "'$before' search $* '$playlist' '$text'")
+  args+=("grep -c -i $mode" "grep -c -i $mode -- '$text' '$playlist'")
+  time_interleaved "${args[@]}"
 }
 
 echo "playlist: $playlist ($(wc -l <"$playlist") rows)"

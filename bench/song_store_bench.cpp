@@ -1,8 +1,11 @@
 // Adding a million rows to the store and summing their play time: the work
-// behind every status line refresh of a large playlist.
+// behind every status line refresh of a large playlist. Deleting rows of a
+// million ("Markierten Titel Löschen"): the time the GUI thread takes.
 #include "core_application_main.h"
 #include "resident_memory.h"
 #include "library/length_text.h"
+#include "base/background_release.h"
+#include "library/row_ranges.h"
 #include "library/song_store.h"
 #include "tags/audio_info.h"
 
@@ -11,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +65,41 @@ void BM_TotalLengthText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * RowCount);
 }
 BENCHMARK(BM_TotalLengthText)->Unit(benchmark::kMillisecond);
+
+// state.range(0): 0 eleven rows spread over the list, 1 the first half as
+// one range, 2 every other row.
+void BM_DeleteRows(benchmark::State& state) {
+    TWideSongArray rows;
+    rows.reserve(RowCount);
+    for (int row = 0; row < RowCount; ++row) {
+        rows.push_back(TWideSong({QStringLiteral("Artist %1").arg(row / 96), QStringLiteral("Song title number %1").arg(row),
+                                  LengthText(120 + (row * 7) % 400), QStringLiteral("Album %1").arg(row / 12),
+                                  QString::number(row % 12 + 1), QStringLiteral("1999"), QStringLiteral("Pop"), PathOfRow(row)}));
+    }
+    RowRanges selected;
+    if (state.range(0) == 0) {
+        for (int i = 0; i < 11; ++i) selected.push_back({i * (RowCount / 11), i * (RowCount / 11)});
+    } else if (state.range(0) == 1) {
+        selected.push_back({0, RowCount / 2 - 1});
+    } else {
+        for (int row = 0; row < RowCount; row += 2) selected.push_back({row, row});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SongStore>();
+        for (const TWideSong& song : rows) store->AppendSong(song);
+        WaitForBackgroundReleases();
+        state.ResumeTiming();
+        store->LVDeleteSelected(selected);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(store->SongList.data());
+        store.reset();
+        WaitForBackgroundReleases();
+        state.ResumeTiming();
+    }
+    state.SetLabel(state.range(0) == 0 ? "11 rows" : state.range(0) == 1 ? "first half" : "every other row");
+}
+BENCHMARK(BM_DeleteRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

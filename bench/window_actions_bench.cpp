@@ -1,11 +1,14 @@
 // The main window over a million rows: for each action, the wall time until
 // its work is done and the longest time the GUI thread handled no events
 // (a helper thread posts an event every millisecond; the largest delivery
-// delay is the stall). Run offscreen:
+// delay is the stall), the highest resident memory meanwhile, and the
+// resident memory once it and the frees it handed to the background are
+// done. Run offscreen:
 //
 //     QT_QPA_PLATFORM=offscreen window_actions_bench [--playlist=FILE.qbl]
 #include "bench_playlist.h"
 #include "resident_memory.h"
+#include "base/background_release.h"
 #include "stall_meter.h"
 #include "library/column_sort.h"
 #include "library/song_store.h"
@@ -19,6 +22,8 @@
 #include "ui/program.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -106,6 +111,7 @@ struct Figures {
     double wallMs;
     double stallMs;
     double peakMegabytes;
+    double residentMegabytes;
 };
 
 class Bench {
@@ -131,9 +137,10 @@ public:
         const double wallMs = wall.nsecsElapsed() / 1e6;
         Settle(50);
         started_ = nullptr;
-        const Figures figures{wallMs, meter_.LongestMs(), (meter_.PeakResident() - residentBefore) / 1e6};
-        std::printf("| %-34s | %9.0f | %9.0f | %8.0f | %9zu | %6d |\n", name, figures.wallMs, figures.stallMs,
-                    figures.peakMegabytes, program_.Store().ShownList().size(), paints_.count);
+        WaitForBackgroundReleases();
+        const Figures figures{wallMs, meter_.LongestMs(), (meter_.PeakResident() - residentBefore) / 1e6, ResidentBytes() / 1e6};
+        std::printf("| %-34s | %9.0f | %9.0f | %8.0f | %8.0f | %9zu | %6d |\n", name, figures.wallMs, figures.stallMs,
+                    figures.peakMegabytes, figures.residentMegabytes, program_.Store().ShownList().size(), paints_.count);
         std::fflush(stdout);
     }
 
@@ -144,11 +151,13 @@ public:
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, fileName] {
             auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
             if (!dialog->isVisible()) return;
-            poll->deleteLater();
-            dialog->selectFile(fileName);
+            // As a user types it: the name goes into the dialog's edit.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
             meter_.Reset();
             if (started_) started_->restart();
             QMetaObject::invokeMethod(dialog, "accept");
+            // A dialog still settling may not take the name yet: tried again.
+            if (!dialog->isVisible()) poll->deleteLater();
         });
         poll->start(1);
     }
@@ -236,9 +245,10 @@ int main(int argc, char** argv) {
     Bench bench(program, meter);
     bench.Settle(300);
 
-    std::printf("| %-34s | %9s | %9s | %8s | %9s | %6s |\n", "action", "wall ms", "stall ms", "peak +MB", "rows", "paints");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", "------------------------------------", "-----------", "-----------", "----------",
-                "-----------", "--------");
+    std::printf("| %-34s | %9s | %9s | %8s | %8s | %9s | %6s |\n", "action", "wall ms", "stall ms", "peak +MB", "after MB", "rows",
+                "paints");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", "------------------------------------", "-----------", "-----------", "----------",
+                "----------", "-----------", "--------");
     bench.Measure("load (command line)", [&] { prog.HandleCommandLine({playlist}); });
     bench.Measure("Ctrl+A", [&] { QTest::keyClick(&bench.List(), Qt::Key_A, Qt::ControlModifier); });
     bench.ClickRow(0, Qt::NoModifier);
@@ -246,6 +256,9 @@ int main(int argc, char** argv) {
     QTest::keyClick(&bench.List(), Qt::Key_A, Qt::ControlModifier);
     bench.Measure("Enter with all rows selected", [&] { QTest::keyClick(&bench.List(), Qt::Key_Return); });
     bench.Measure("header sort (Interpret)", [&] {
+        prog.RunStoreJob(program.ColumnSort().HeaderClick(store, 1, bench.List().model()->rowCount()));
+    });
+    bench.Measure("header sort (Interpret) again", [&] {
         prog.RunStoreJob(program.ColumnSort().HeaderClick(store, 1, bench.List().model()->rowCount()));
     });
     bench.Measure("search (\"love\")", [&] {
@@ -275,10 +288,10 @@ int main(int argc, char** argv) {
     bench.Measure("export window: Liste Speichern", [&] {
         txtexport->findChild<QPushButton*>(QStringLiteral("Speichern"))->click();
     });
+    bench.Measure("export window: close", [&] { txtexport->close(); });
     bench.Measure("export window: Liste Löschen", [&] {
         txtexport->findChild<QPushButton*>(QStringLiteral("DelOutput"))->click();
     });
-    txtexport->close();
     // Which of these showed the progress bar (work that takes longer than
     // half a second does).
     EventCounter progressShows(QEvent::Show);
@@ -293,6 +306,16 @@ int main(int argc, char** argv) {
     measureWithProgress("drop of 10,000 files", [&] { bench.DropFiles(tagged); });
     bench.AnswerDialog("open_audio_files", saved.filePath(QStringLiteral("tagged")), int(tagged.size()));
     measureWithProgress("open of 10,000 files", [&] { prog.findChild<QAction*>(QStringLiteral("m_opendatei"))->trigger(); });
+    // "nur neue Dateien": every file of the folder is in the list already.
+    QWidget* addordner = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == u"addordner") addordner = top;
+    }
+    addordner->findChild<QLineEdit*>(QStringLiteral("ed_ort"))->setText(saved.filePath(QStringLiteral("tagged")));
+    addordner->findChild<QCheckBox*>(QStringLiteral("nurneu"))->setChecked(true);
+    bench.Measure("add folder, only new (10,000 files)", [&] {
+        addordner->findChild<QPushButton*>(QStringLiteral("hinzufuegen"))->click();
+    });
     measureWithProgress("header click (Album)", [&] { bench.ClickHeader(4); });
     bench.Measure("clear", [&] { store.Clear(); });
     measureWithProgress("drop of 10,000 files, empty list", [&] { bench.DropFiles(tagged); });

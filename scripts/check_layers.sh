@@ -8,7 +8,7 @@
 set -euo pipefail
 src=$(realpath "${1:-$(dirname "$0")/../src}")
 cd "$src"
-layers=(base text tags output library search playback tools system ui/common ui/windows ui/main ui app cli)
+layers=(base text tags output picture library search playback tools system ui/common ui/windows ui/main ui app cli picture_helper)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 
@@ -17,7 +17,7 @@ declare -A links
 while read -r target deps; do
   links[$target]=$deps
 done < <(sed -n 's/^target_link_libraries(\([A-Za-z_-]*\) \(PUBLIC\|PRIVATE\) \(.*\))$/\1 \3/p' CMakeLists.txt |
-           sed 's/\btb_\([a-z]*\)/\1/g; s/^tunebarrow-cli /cli /; s/^tunebarrow /app /')
+           sed 's/\btb_\([a-z]*\)/\1/g; s/^tunebarrow-cli /cli /; s/^tunebarrow-picture /picture_helper /; s/^tunebarrow /app /')
 linked() {  # prints the folders $1 links, transitively
   local -A seen=()
   local pending=(${links[$1]:-}) folder

@@ -31,7 +31,7 @@ as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(fakeroot)
 # The throwaway root has no other packages, so their dependencies are not there.
 quietly "${as_root[@]}" dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb"
-for file in usr/bin/tunebarrow usr/bin/tunebarrow-cli usr/share/man/man1/tunebarrow.1.gz usr/share/man/man1/tunebarrow-cli.1.gz \
+for file in usr/bin/tunebarrow usr/bin/tunebarrow-cli usr/libexec/tunebarrow/tunebarrow-picture usr/share/man/man1/tunebarrow.1.gz usr/share/man/man1/tunebarrow-cli.1.gz \
             usr/share/bash-completion/completions/tunebarrow-cli usr/share/doc/tunebarrow/copyright; do
   [[ -f $root/$file ]] || { echo "check_package: /$file is not installed" >&2; exit 1; }
 done

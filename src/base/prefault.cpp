@@ -38,30 +38,3 @@ void ReleasePages(void* begin, size_t bytes) {
     const WholePages pages(begin, bytes, PageSize());
     if (!pages.Empty()) madvise(reinterpret_cast<void*>(pages.first), pages.end - pages.first, MADV_DONTNEED);
 }
-
-ParallelPrefault::~ParallelPrefault() {
-    for (std::thread& helper : helpers_) helper.join();
-}
-
-void ParallelPrefault::Start(void* begin, size_t bytes, int threads) {
-#ifdef MADV_POPULATE_WRITE
-    const uintptr_t page = PageSize();
-    const WholePages pages(begin, bytes, page);
-    if (threads < 1 || pages.Empty()) return;
-    const uintptr_t part = ((pages.end - pages.first) / threads + page - 1) / page * page;
-    for (uintptr_t from = pages.first; from < pages.end; from += part) {
-        const uintptr_t to = std::min(pages.end, from + part);
-        // Kernels before 5.14 refuse the advice; the pages then come when
-        // touched, as they do when no helper can start.
-        try {
-            helpers_.emplace_back([from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
-        } catch (const std::exception&) {
-            return;
-        }
-    }
-#else
-    (void)begin;
-    (void)bytes;
-    (void)threads;
-#endif
-}

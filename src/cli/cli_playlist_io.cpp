@@ -9,7 +9,6 @@
 #include "text/text_encoding.h"
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
 namespace {
@@ -26,7 +25,7 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
     return read;
 }
 
-int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
+int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
         // A million rows are encoded in parts side by side, then written in
@@ -34,10 +33,10 @@ int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows) {
         constexpr size_t BatchRows = 16 * MinimumRowsPerPart;
         std::vector<QByteArray> bytesOfPart;
         for (size_t batchBegin = 0; batchBegin < rows.size(); batchBegin += BatchRows) {
-            const auto batch = std::span(rows).subspan(batchBegin, std::min(BatchRows, rows.size() - batchBegin));
+            const SongRows batch = rows.Part(batchBegin, std::min(BatchRows, rows.size() - batchBegin));
             bytesOfPart.assign(ParallelParts(batch.size(), MinimumRowsPerPart), QByteArray());
             ParallelFor(bytesOfPart.size(), batch.size(), [&](size_t part, size_t begin, size_t end) {
-                TextCodecs::AppendEncoded(bytesOfPart[part], PlaylistText(batch.subspan(begin, end - begin)), TextEncoding::Utf8);
+                TextCodecs::AppendEncoded(bytesOfPart[part], PlaylistText(batch.Part(begin, end - begin)), TextEncoding::Utf8);
             });
             for (const QByteArray& bytes : bytesOfPart) Console::OutBytes(bytes);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QString>
 
@@ -15,4 +16,4 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
 // The rows as a playlist: without -o the playlist lines on stdout (UTF-8
 // without marker, CR LF after each line); with -o OUT through the playlist
 // writer, its naming rule and --encoding. Returns the exit code.
-int WritePlaylistOutput(const CliParser& cli, const TWideSongArray& rows);
+int WritePlaylistOutput(const CliParser& cli, SongRows rows);

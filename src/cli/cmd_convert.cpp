@@ -8,14 +8,14 @@
 
 namespace {
 
-// "FAMILY,PIXELS" with a positive pixel size; the family may hold commas.
+// "FAMILY,PIXELS" with a positive pixel size. A font description cannot
+// hold a family with a comma, nor can fontconfig name one.
 bool SetFont(OutputSettings& settings, const QString& value) {
-    const qsizetype comma = value.lastIndexOf(u',');
+    const qsizetype comma = value.indexOf(u',');
     bool isNumber = false;
     const int pixels = value.mid(comma + 1).toInt(&isNumber);
     if (comma <= 0 || !isNumber || pixels <= 0) return false;
-    settings.Font.setFamily(value.left(comma));
-    settings.Font.setPixelSize(pixels);
+    settings.Font = PixelFontDescription(value.left(comma), pixels);
     return true;
 }
 

@@ -24,13 +24,13 @@ int RunImport(const QStringList& arguments) {
         }
         QString error;
         int remoteSkipped = 0;
-        const auto entries = ReadForeignPlaylist(file, &error, &remoteSkipped);
+        auto entries = ReadForeignPlaylist(file, &error, &remoteSkipped);
         if (!entries) {
             Console::Err(error);
             return 1;
         }
         if (remoteSkipped > 0) Console::Err(RemoteEntriesSkippedText(file, remoteSkipped));
-        AddForeignPlaylistEntries(store, *entries);
+        AddForeignPlaylistEntries(store, std::move(*entries));
     }
     return WritePlaylistOutput(cli, store.SongList);
 }

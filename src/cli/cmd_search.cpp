@@ -62,9 +62,10 @@ int RunSearch(const QStringList& arguments) {
     criteria.inverse = options.isSet(inverse);
     criteria.regex = options.isSet(regex);
 
-    SongStore store;
+    // Freeing a million rows just before the process ends would only cost time.
+    SongStore& store = *new SongStore;
     cli.ApplyGeneral(store);
-    StatusLine status;
+    static StatusLine status;
     store.SetView(&status);
     if (!ReadPlaylistArgument(cli, store, cli.Positional()[0])) return 1;
 

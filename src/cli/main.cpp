@@ -4,15 +4,11 @@
 #include "text/file_name_bytes.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <system_error>
-#include <memory>
 
 namespace {
 
@@ -20,42 +16,21 @@ struct Command {
     const char* name;
     const char* summary;
     int (*run)(const QStringList& arguments);
-    // Its output may be a picture: it runs in a QGuiApplication on the
-    // offscreen platform, which needs no display.
-    bool draws = false;
 };
 
 constexpr std::array Commands = {
     Command{"info", "the song row (or with --raw the reader's values) of each file, as JSON Lines", RunInfo},
-    Command{"convert", "a text file read with the text reader and written in another encoding or as a picture", RunConvert, true},
+    Command{"convert", "a text file read with the text reader and written in another encoding or as a picture", RunConvert},
     Command{"detect", "the encoding code a file's first bytes show", RunDetect},
     Command{"total", "the status line (count and total time) after loading a playlist", RunTotal},
     Command{"search", "the rows of a playlist that a search finds, as a playlist", RunSearch},
-    Command{"sort", "a playlist sorted like a click on a column header", RunSort, true},
-    Command{"export", "the text or HTML export of a playlist through a template", RunExport, true},
-    Command{"scan", "the add-folder run over folders, as a playlist", RunScan, true},
-    Command{"import", "M3U, PLS and XSPF playlists of other players, as a playlist", RunImport, true},
+    Command{"sort", "a playlist sorted like a click on a column header", RunSort},
+    Command{"export", "the text or HTML export of a playlist through a template", RunExport},
+    Command{"scan", "the add-folder run over folders, as a playlist", RunScan},
+    Command{"import", "M3U, PLS and XSPF playlists of other players, as a playlist", RunImport},
     Command{"export-playlist", "a playlist written as M3U8, PLS or XSPF", RunExportPlaylist},
     Command{"clean", "a playlist without the rows of missing files or repeated files", RunClean},
 };
-
-// The graphical application looks up the session's runtime folder while it
-// starts and warns when there is none; a display-less command needs none.
-QtMessageHandler PreviousMessageHandler = nullptr;
-
-void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR")) return;
-    if (PreviousMessageHandler) PreviousMessageHandler(type, context, message);
-}
-
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool draws) {
-    if (!draws) return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    PreviousMessageHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    qInstallMessageHandler(PreviousMessageHandler);
-    return app;
-}
 
 QString GeneralHelp() {
     QString help = QStringLiteral(
@@ -70,10 +45,8 @@ QString GeneralHelp() {
 }
 
 int RunCommandLine(int argc, char** argv) {
-    const bool draws = argc > 1 && std::any_of(Commands.begin(), Commands.end(), [&](const Command& command) {
-        return command.draws && std::strcmp(argv[1], command.name) == 0;
-    });
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, draws);
+    // Pictures are drawn by the picture helper, so no command loads the GUI library.
+    const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tunebarrow-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBARROW_VERSION));
     // A tag that cannot be read is reported and reading goes on, as the window does with a message box.

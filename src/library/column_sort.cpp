@@ -8,7 +8,7 @@ std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column,
     if (viewRowCount < 2) return nullptr;
     direction_ = column == lastColumn_ ? 1 - direction_ : 0;
     lastColumn_ = column;
-    TWideSongArray& shown = store.ShownList();
+    const SongRows shown = store.ShownList();
     if (column < 1 || column > SongFieldCount || shown.empty()) {
         store.ResetViewCount();
         return nullptr;
@@ -16,9 +16,9 @@ std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column,
     const int field = column - 1;
     const bool descending = direction_ == 1;
     return StoreJob::Make(
-        JobOnClose::Cancel, [&shown, field, descending](JobProgress& progress) { return SongOrder(shown, field, descending, &progress); },
-        [&store, &shown](const std::vector<uint32_t>& order) {
-            ApplySongOrder(shown, order);
+        JobOnClose::Cancel, [shown, field, descending](JobProgress& progress) { return SongOrder(shown, field, descending, &progress); },
+        [&store](const std::vector<uint32_t>& order) {
+            store.ApplyShownOrder(order);
             store.ResetViewCount();
         });
 }

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // The file's bytes, then the entries' texts in UTF-16 with their paths.
@@ -41,9 +43,12 @@ QString RemoteEntriesSkippedText(const QString& fileName, int count) {
                                 : QStringLiteral("%1: %2 entries skipped that are web addresses, not files").arg(fileName).arg(count);
 }
 
-void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries, JobProgress* progress) {
+void AddForeignPlaylistEntries(SongStore& store, ForeignPlaylistEntries entries, JobProgress* progress) {
     if (progress) progress->SetTotal(static_cast<int64_t>(entries.size()));
-    for (const ForeignPlaylistEntry& entry : entries) {
+    // Room for all at once: growing by doubling would hold the old rows and twice their room.
+    store.SongList.reserve(store.SongList.size() + entries.size());
+    for (ForeignPlaylistEntry& each : entries) {
+        const ForeignPlaylistEntry entry = std::exchange(each, {});
         if (progress && progress->CancelRequested()) return;
         if (progress) progress->Advance(1);
         const bool hasOwnValues = !entry.title.isEmpty() || !entry.artist.isEmpty() || entry.seconds >= 0;

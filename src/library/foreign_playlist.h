@@ -25,5 +25,6 @@ QString RemoteEntriesSkippedText(const QString& fileName, int count);
 // Appends a row for each entry: an existing file through AddFile, so its
 // tags are read; a missing one from the playlist's own title, artist and
 // length where it has them. With `progress`, each entry is one unit, and a
-// cancel stops before the next.
-void AddForeignPlaylistEntries(SongStore& store, const ForeignPlaylistEntries& entries, JobProgress* progress = nullptr);
+// cancel stops before the next. Each entry is freed once its row is made, so
+// the entries of a million lines and their rows are not held at once.
+void AddForeignPlaylistEntries(SongStore& store, ForeignPlaylistEntries entries, JobProgress* progress = nullptr);

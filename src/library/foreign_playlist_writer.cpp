@@ -38,7 +38,7 @@ bool IsLatin1(const QString& text) {
 // Extended M3U; in UTF-8, or with `latin1` (a .m3u) in Latin-1 where a
 // text fits it. A text that does not is written in UTF-8 rather than
 // changed, and its row's path goes to `outsideLatin1`.
-QByteArray M3u(const TWideSongArray& rows, const QString& programFolder, bool latin1, QStringList* outsideLatin1) {
+QByteArray M3u(SongRows rows, const QString& programFolder, bool latin1, QStringList* outsideLatin1) {
     QByteArray bytes = "#EXTM3U\n";
     for (const TWideSong& song : rows) {
         const QString display = OneLine(DisplayTitle(song));
@@ -58,7 +58,7 @@ QByteArray M3u(const TWideSongArray& rows, const QString& programFolder, bool la
     return bytes;
 }
 
-QByteArray Pls(const TWideSongArray& rows, const QString& programFolder) {
+QByteArray Pls(SongRows rows, const QString& programFolder) {
     QByteArray bytes = "[playlist]\n";
     qsizetype number = 0;
     for (const TWideSong& song : rows) {
@@ -71,7 +71,7 @@ QByteArray Pls(const TWideSongArray& rows, const QString& programFolder) {
     return bytes;
 }
 
-QByteArray Xspf(const TWideSongArray& rows, const QString& programFolder) {
+QByteArray Xspf(SongRows rows, const QString& programFolder) {
     QByteArray bytes;
     QXmlStreamWriter writer(&bytes);
     writer.setAutoFormatting(true);
@@ -111,7 +111,7 @@ std::optional<ForeignPlaylistFormat> ForeignPlaylistFormatOf(const QString& file
     return std::nullopt;
 }
 
-QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& programFolder, ForeignPlaylistFormat format,
+QByteArray ForeignPlaylistBytes(SongRows rows, const QString& programFolder, ForeignPlaylistFormat format,
                                 QStringList* outsideLatin1) {
     switch (format) {
         case ForeignPlaylistFormat::Pls: return Pls(rows, programFolder);
@@ -122,7 +122,7 @@ QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& progr
     return M3u(rows, programFolder, false, nullptr);
 }
 
-bool WriteForeignPlaylist(const QString& fileName, const TWideSongArray& rows, const QString& programFolder,
+bool WriteForeignPlaylist(const QString& fileName, SongRows rows, const QString& programFolder,
                           ForeignPlaylistFormat format, QString* error, QString* note) {
     QStringList outsideLatin1;
     if (!SaveFileAtomically(fileName, ForeignPlaylistBytes(rows, programFolder, format, &outsideLatin1), error)) return false;

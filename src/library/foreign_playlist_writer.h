@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,11 +20,11 @@ std::optional<ForeignPlaylistFormat> ForeignPlaylistFormatOf(const QString& file
 // PLS or XSPF, each path made absolute against `programFolder` where it is
 // relative. An M3u entry whose name or title has characters outside
 // Latin-1 keeps them in UTF-8, and its path goes to `outsideLatin1`.
-QByteArray ForeignPlaylistBytes(const TWideSongArray& rows, const QString& programFolder, ForeignPlaylistFormat format,
+QByteArray ForeignPlaylistBytes(SongRows rows, const QString& programFolder, ForeignPlaylistFormat format,
                                 QStringList* outsideLatin1 = nullptr);
 
 // Writes them through the atomic save, so a failed write leaves an existing
 // file as it was; false with `error` naming the file and the reason. `note`,
 // in the current language, tells of entries written outside Latin-1.
-bool WriteForeignPlaylist(const QString& fileName, const TWideSongArray& rows, const QString& programFolder,
+bool WriteForeignPlaylist(const QString& fileName, SongRows rows, const QString& programFolder,
                           ForeignPlaylistFormat format, QString* error, QString* note = nullptr);

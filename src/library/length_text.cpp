@@ -64,7 +64,7 @@ QString TotalLengthTextOfSeconds(int64_t sum) {
     return text + u')';
 }
 
-QString TotalLengthText(const TWideSongArray& list) {
+QString TotalLengthText(SongRows list) {
     if (list.empty()) return {};
     int64_t sum = 0;
     for (const TWideSong& song : list) sum += SecondsOfLengthText(song.View(length)).value_or(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QString>
 #include <QStringView>
@@ -17,5 +18,5 @@ std::optional<int64_t> SecondsOfLengthText(QStringView lengthText);
 
 // "(1h 2min 5sec)" for the whole list; empty for an empty list. A length text
 // of another form (playlists may carry any text) counts as no time.
-QString TotalLengthText(const TWideSongArray& list);
+QString TotalLengthText(SongRows list);
 QString TotalLengthTextOfSeconds(int64_t seconds);

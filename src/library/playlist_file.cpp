@@ -47,7 +47,7 @@ qsizetype LineUnits(const TWideSong& song) {
 
 }  // namespace
 
-QString PlaylistText(std::span<const TWideSong> rows) {
+QString PlaylistText(SongRows rows) {
     qsizetype size = 0;
     for (const TWideSong& song : rows) size += LineUnits(song) + 1;
     QString text;
@@ -70,7 +70,7 @@ QString PlaylistFileName(const QString& chosenName) {
     return kept ? chosenName : chosenName + QStringLiteral(".qbl");
 }
 
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
+bool WritePlaylist(SongRows rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress) {
     const QString name = PlaylistFileName(fileName);
     if (IsPictureFileName(name)) return WriteTextFile(name, PlaylistText(rows), settings, error);
@@ -82,7 +82,7 @@ bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const Ou
         constexpr qsizetype PieceUnits = qsizetype(1) << 19;
         size_t end = begin;
         for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
-        if (!file.Write(PlaylistText(std::span(rows).subspan(begin, end - begin)), error)) return false;
+        if (!file.Write(PlaylistText(rows.Part(begin, end - begin)), error)) return false;
         if (progress) progress->Advance(static_cast<int64_t>(end - begin));
         begin = end;
     }

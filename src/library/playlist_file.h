@@ -1,10 +1,9 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QString>
-
-#include <span>
 
 class JobProgress;
 class OutputSettings;
@@ -12,7 +11,7 @@ class SongStore;
 
 // The text of a playlist file: one line per row, the eight fields joined by
 // "|" (a "|" inside a field is written as "l"), every line ended by CR LF.
-QString PlaylistText(std::span<const TWideSong> rows);
+QString PlaylistText(SongRows rows);
 
 // The name a playlist is saved under: ".qbl" is appended unless the chosen
 // name holds ".qbl" somewhere (exact case) or names a stream (a named pipe,
@@ -23,7 +22,7 @@ QString PlaylistFileName(const QString& chosenName);
 // in pieces of about a megabyte (rows, text, encoded bytes, the temporary
 // file), so the whole text is never held; a picture name gets a picture of
 // the whole text. `progress` counts the rows written.
-bool WritePlaylist(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings, QString* error,
+bool WritePlaylist(SongRows rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress = nullptr);
 
 // Appends the songs of a playlist file to SongList, and the file's folder

@@ -47,11 +47,11 @@ std::unique_ptr<StoreJob> PlaylistReadJob(SongStore& store, const QString& fileN
         });
 }
 
-std::unique_ptr<StoreJob> PlaylistWriteJob(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings,
+std::unique_ptr<StoreJob> PlaylistWriteJob(SongRows rows, const QString& fileName, const OutputSettings& settings,
                                            PlaylistJobDone done) {
     return StoreJob::Make(
         JobOnClose::Finish,
-        [&rows, fileName, settings](JobProgress& progress) {
+        [rows, fileName, settings](JobProgress& progress) {
             WriteResult result;
             result.written = WritePlaylist(rows, fileName, settings, &result.error, &progress);
             return result;

@@ -2,6 +2,7 @@
 
 #include "library/playlist_lines.h"
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QString>
 
@@ -30,5 +31,5 @@ std::unique_ptr<StoreJob> PlaylistReadJob(SongStore& store, const QString& fileN
 // WritePlaylist on a worker thread, with a copy of the settings; the rows
 // must stay unchanged until the job is applied. Progress counts rows. It is
 // not cancelled: closing the window waits for it, so no file is cut short.
-std::unique_ptr<StoreJob> PlaylistWriteJob(const TWideSongArray& rows, const QString& fileName, const OutputSettings& settings,
+std::unique_ptr<StoreJob> PlaylistWriteJob(SongRows rows, const QString& fileName, const OutputSettings& settings,
                                            PlaylistJobDone done);

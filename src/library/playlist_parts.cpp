@@ -1,5 +1,6 @@
 #include "library/playlist_parts.h"
 
+#include "text/text_codecs.h"
 #include "text/text_encoding.h"
 
 #include <cstring>
@@ -24,8 +25,7 @@ qsizetype Utf8PartStart(QByteArrayView body, qsizetype from, PlaylistLineBreaks 
         if (previous < 0x80 && previous != '\r') {
             const qsizetype next = position + 1;
             if (next >= size) return -1;
-            const unsigned char lead = bytes[next];
-            const qsizetype length = lead < 0x80 ? 1 : ((lead & 0x20) ? 3 : 2);
+            const qsizetype length = TextCodecs::Utf8SequenceLength(bytes[next]);
             return next + length <= size ? next + length : -1;
         }
         at = position + 1;

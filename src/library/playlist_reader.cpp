@@ -142,11 +142,10 @@ void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
 }
 
 // The blocks the titles and paths of parts are copied into, each shared by
-// a run of consecutive parts. Large blocks lie on huge pages, so far fewer
-// page faults (each costs about as much as filling its page) and far fewer
-// pages to give back when the list goes; and rows near each other in the
-// list share a block, so threads that copy rows of their own stretches of
-// the list (a search's result) seldom count references of the same block.
+// a run of consecutive parts: a part's texts (about 250 KB) are far less
+// than a huge page, a run's lie on several, so far fewer page faults (each
+// costs about as much as filling its page) and far fewer pages to give back
+// when the list goes.
 class PartTextBlocks {
 public:
     explicit PartTextBlocks(size_t partsPerBlock) : partsPerBlock_(partsPerBlock) {}

@@ -4,7 +4,7 @@
 
 int ShownRowOfFile(const SongStore& store, const QString& resolvedPath) {
     if (resolvedPath.isEmpty()) return -1;
-    const TWideSongArray& shown = store.ShownList();
+    const SongRows shown = store.ShownList();
     const auto holds = [&](size_t row) { return store.DateiFinden(shown[row][path]) == resolvedPath; };
     if (store.CurrentIndex >= 0 && static_cast<size_t>(store.CurrentIndex) < shown.size() && holds(store.CurrentIndex)) return store.CurrentIndex;
     // Most rows store the path playback plays: compared first, without

@@ -2,6 +2,7 @@
 
 #include "library/song.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,28 @@ RowRanges JoinedRanges(RowRanges ranges, int rowCount);
 // The first selected row: the smallest top of the ranges; -1 for none.
 int FirstRowOf(const RowRanges& ranges);
 
-// Moves the rows outside `ranges` (as JoinedRanges gives them) into `kept`,
-// in their order, on several threads; the rows inside stay in `rows`, to be
-// freed apart. Returns the play time of the rows inside, in seconds.
-int64_t MoveRowsOutside(TWideSongArray& rows, const RowRanges& ranges, TWideSongArray& kept);
+// The rows inside `joined` (as JoinedRanges gives them).
+size_t RowsInside(const RowRanges& joined);
+
+// Removes the rows inside `joined` from `rows` in place; the removed rows'
+// texts are freed in the background and the room no row uses any more goes
+// back to the system. Returns the removed rows' play time in seconds. Of a
+// million rows (song_store_bench BM_DeleteRows) 11 rows take 2.4-2.6 ms and
+// the first half 8-9 ms, where moving the kept rows into a new list, made
+// present by helper threads, took 23 and 12 ms.
+int64_t EraseSongRows(TWideSongArray& rows, const RowRanges& joined);
+
+// Removes the rows inside `joined` (as JoinedRanges gives them) from `rows`
+// in place, the others keeping their order; each removed row is handed to
+// `removed` first, which may move it out.
+template <class Row, class Removed>
+void EraseRanges(std::vector<Row>& rows, const RowRanges& joined, Removed&& removed) {
+    if (joined.empty()) return;
+    auto write = rows.begin() + joined.front().first;
+    for (size_t i = 0; i < joined.size(); ++i) {
+        for (size_t row = size_t(joined[i].first); row <= size_t(joined[i].last); ++row) removed(rows[row]);
+        const size_t keptEnd = i + 1 < joined.size() ? size_t(joined[i + 1].first) : rows.size();
+        write = std::move(rows.begin() + joined[i].last + 1, rows.begin() + keptEnd, write);
+    }
+    rows.erase(write, rows.end());
+}

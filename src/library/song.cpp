@@ -23,7 +23,7 @@ TWideSong::TWideSong(std::initializer_list<QString> texts) : TWideSong([&] {
 
 TWideSong::TWideSong(QString titleAndPath, qsizetype titleSize, const RepeatedIds& ids)
     : titleAndPath_(std::move(titleAndPath)), titleSize_(uint32_t(titleSize)), ids_(ids) {
-    Q_ASSERT(titleAndPath_.isNull() ? titleSize == 0 : titleSize < titleAndPath_.size() && titleAndPath_[titleSize] == u'\0');
+    Q_ASSERT(titleAndPath_.isNull() ? titleSize == 0 : titleSize < titleAndPath_.size() && titleAndPath_.at(titleSize) == u'\0');
     if (qsizetype(titleSize_) != titleSize) throw std::bad_alloc();  // a title of 4G units
 }
 
@@ -46,6 +46,13 @@ void TWideSong::Set(int field, const QString& text) {
     } else {
         SetOwnTexts(View(title), text);
     }
+}
+
+TWideSong TWideSong::OwnCopy() const {
+    TWideSong copy;
+    copy.ids_ = ids_;
+    copy.SetOwnTexts(View(title), View(path));
+    return copy;
 }
 
 void TWideSong::SetOwnTexts(QStringView titleText, QStringView pathText) {

@@ -74,6 +74,9 @@ public:
         return field == title ? both.first(titleSize_) : both.sliced(titleSize_ + 1);
     }
     void Set(int field, const QString& text);
+    // A copy whose title and path are a string of its own, so it keeps no
+    // text block of other rows alive.
+    TWideSong OwnCopy() const;
     // The pool id of a repeated field, by its slot; equal ids are equal texts.
     uint32_t RepeatedId(int slot) const { return ids_[slot]; }
 

@@ -147,7 +147,7 @@ void SortSongs(TWideSongArray& songs, int field, bool descending) {
     ApplySongOrder(songs, SongOrder(songs, field, descending));
 }
 
-std::vector<uint32_t> SongOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress) {
+std::vector<uint32_t> SongOrder(SongRows songs, int field, bool descending, JobProgress* progress) {
     // Counted in steps of a few thousand rows, as their keys are built.
     if (progress) progress->SetTotal(int64_t(songs.size()));
     const size_t count = songs.size();

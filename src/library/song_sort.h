@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ void SortSongs(TWideSongArray& songs, int field, bool descending);
 // form for a worker thread while the window still draws `songs`. Row j of
 // the sorted list is row order[j] of `songs`. `progress` counts the rows
 // whose keys are built.
-std::vector<uint32_t> SongOrder(const TWideSongArray& songs, int field, bool descending, JobProgress* progress = nullptr);
+std::vector<uint32_t> SongOrder(SongRows songs, int field, bool descending, JobProgress* progress = nullptr);
 // Puts the rows into `order` in place: every row is moved once and no
 // second list is needed, so this is quick enough for the GUI thread.
 void ApplySongOrder(TWideSongArray& songs, const std::vector<uint32_t>& order);

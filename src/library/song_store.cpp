@@ -5,6 +5,7 @@
 #include "library/length_text.h"
 #include "library/name_fallback.h"
 #include "library/playlist_file.h"
+#include "library/song_sort.h"
 #include "library/song_store_view.h"
 #include "tags/audio_info.h"
 #include "text/file_status.h"
@@ -52,6 +53,7 @@ TWideSong* SongStore::AppendEmptyRows(size_t count, int64_t seconds) {
 
 void SongStore::TruncateSongList(size_t rows) {
     ChangingSongList();
+    FoundList.SongListShortening(rows);
     for (size_t row = rows; row < SongList.size(); ++row) songListSeconds_ -= SecondsOfLengthText(SongList[row].View(length)).value_or(0);
     if (rows < SongList.size()) SongList.resize(rows);
 }
@@ -69,24 +71,34 @@ void SongStore::AddFolder(const QString& folder) {
 }
 
 void SongStore::LVDeleteSelected(const RowRanges& selected) {
-    TWideSongArray& shown = ShownList();
-    const RowRanges ranges = JoinedRanges(selected, static_cast<int>(shown.size()));
+    const RowRanges ranges = JoinedRanges(selected, static_cast<int>(ShownList().size()));
     if (ranges.empty()) return;
     ChangingSongList();
     CurrentIndex = ranges.front().first;
-    // The kept rows move into a new list; the old one, left with the removed
-    // rows, is freed in the background.
-    TWideSongArray kept;
-    (SearchMode ? foundListSeconds_ : songListSeconds_) -= MoveRowsOutside(shown, ranges, kept);
-    shown.swap(kept);
-    EmptyInBackground(kept);
+    if (SearchMode) {
+        foundListSeconds_ -= FoundList.Erase(ranges);
+    } else {
+        FoundList.SongListRowsRemoving(ranges);
+        songListSeconds_ -= EraseSongRows(SongList, ranges);
+    }
     ResetViewCount();
+}
+
+void SongStore::ApplyShownOrder(const std::vector<uint32_t>& order) {
+    if (SearchMode) {
+        FoundList.ApplyOrder(order);
+        return;
+    }
+    ChangingSongList();
+    ApplySongOrder(SongList, order);
+    FoundList.SongListOrdered(order);
 }
 
 void SongStore::Clear() {
     ChangingSongList();
     SearchMode = false;
     if (view_) view_->SetRowCount(0);
+    FoundList.SongListReplacing();
     EmptyInBackground(SongList);
     songListSeconds_ = 0;
     RefreshList();
@@ -125,12 +137,14 @@ QString SongStore::CountText() const {
 
 void SongStore::CopySongListFrom(const SongStore& other) {
     ChangingSongList();
+    FoundList.SongListReplacing();
     SongList = other.SongList;
     songListSeconds_ = other.songListSeconds_;
 }
 
 void SongStore::SwapSongList(SongStore& other) {
     ChangingSongList();
+    if (other.SongList.size() < SongList.size()) FoundList.SongListReplacing();
     SongList.swap(other.SongList);
     std::swap(songListSeconds_, other.songListSeconds_);
 }
@@ -181,20 +195,19 @@ void SongStore::ApplyLanguage() {
 }
 
 SongStore::ListState SongStore::CopyListState() const {
-    return {SongList, FoundList, songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
+    return {SongList, FoundList.Copy(), songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
 }
 
 void SongStore::RestoreListState(ListState state) {
     ChangingSongList();
     SongList.swap(state.songList);
-    FoundList.swap(state.foundList);
+    FoundList.Restore(std::move(state.foundList));
     songListSeconds_ = state.songListSeconds;
     foundListSeconds_ = state.foundListSeconds;
     SearchMode = state.searchMode;
     CurrentIndex = state.currentIndex;
     StatusShowsSong = false;
     EmptyInBackground(state.songList);
-    EmptyInBackground(state.foundList);
     // The found rows come back as they were, not searched again.
     ResetViewCount();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "library/found_list.h"
 #include "library/row_ranges.h"
 #include "library/song.h"
+#include "library/song_rows.h"
 #include "tags/more_formats.h"
 
 #include <QList>
@@ -25,9 +27,12 @@ struct AddFolderOptions {
 class SongStore {
 public:
     SongStore();
+    // FoundList refers to SongList by row number.
+    SongStore(const SongStore&) = delete;
+    SongStore& operator=(const SongStore&) = delete;
 
-    TWideSongArray SongList;   // the playlist, in the order added or sorted into
-    TWideSongArray FoundList;  // the rows the last search found, in SongList order
+    TWideSongArray SongList;       // the playlist, in the order added or sorted into
+    TFoundList FoundList{SongList};  // the rows the last search found
     bool SearchMode = false;   // FoundList, not SongList, is the shown list
     int CurrentIndex = 0;      // row of the shown list that playback or a row action last took
     bool StatusShowsSong = false;  // the status line shows the current song instead of the count
@@ -54,8 +59,9 @@ public:
     const QString& ProgramFolder() const { return programFolder_; }
     void SetProgramFolder(const QString& folder);
 
-    TWideSongArray& ShownList() { return SearchMode ? FoundList : SongList; }
-    const TWideSongArray& ShownList() const { return SearchMode ? FoundList : SongList; }
+    SongRows ShownList() const { return SearchMode ? FoundList.Rows() : SongRows(SongList); }
+    // Puts the shown list into `order` (row j becomes row order[j] of before).
+    void ApplyShownOrder(const std::vector<uint32_t>& order);
 
     // Appends the row of one file's values, read with Formats; `relative`
     // stores the path relative to the program folder where it lies below it.
@@ -97,7 +103,8 @@ public:
     // of `other`'s to append to ...
     void CopySongListFrom(const SongStore& other);
     // ... and, on the GUI thread, swaps SongList and its play time between
-    // the two stores in one step.
+    // the two stores in one step. The other's list starts with this one's
+    // rows, so FoundList's row numbers stay valid.
     void SwapSongList(SongStore& other);
     // The existing file a stored path names: below the program folder first,
     // then below the folders of all loaded playlists, the last match winning;
@@ -108,7 +115,7 @@ public:
     // with the list's, so a copy costs the rows' 56 bytes each.
     struct ListState {
         TWideSongArray songList;
-        TWideSongArray foundList;
+        TFoundList::State foundList;
         int64_t songListSeconds = 0;
         int64_t foundListSeconds = 0;
         bool searchMode = false;

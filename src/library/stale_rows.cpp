@@ -38,7 +38,7 @@ QString CleanedPath(const QString& path) {
 
 }  // namespace
 
-RowRanges MissingRows(const TWideSongArray& rows, const SongStore& store, JobProgress* progress) {
+RowRanges MissingRows(SongRows rows, const SongStore& store, JobProgress* progress) {
     // Checks of a network share wait on the network, so a cancel is looked
     // at every few rows, not once a part.
     constexpr size_t RowsBetweenLooks = 256;
@@ -56,7 +56,7 @@ RowRanges MissingRows(const TWideSongArray& rows, const SongStore& store, JobPro
     return RangesOfMarked(missing);
 }
 
-RowRanges DuplicateRows(const TWideSongArray& rows, const SongStore& store) {
+RowRanges DuplicateRows(SongRows rows, const SongStore& store) {
     std::vector<uint8_t> repeated(rows.size(), 0);
     QSet<QString> seen;
     seen.reserve(static_cast<qsizetype>(rows.size()));

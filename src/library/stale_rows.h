@@ -2,6 +2,7 @@
 
 #include "library/row_ranges.h"
 #include "library/song.h"
+#include "library/song_rows.h"
 
 class JobProgress;
 class SongStore;
@@ -15,9 +16,9 @@ class SongStore;
 // Rows whose file does not exist. The file checks run in parallel parts;
 // with `progress`, they count rows and stop early once a cancel is asked
 // (what they return then is incomplete and not to be used).
-RowRanges MissingRows(const TWideSongArray& rows, const SongStore& store, JobProgress* progress = nullptr);
+RowRanges MissingRows(SongRows rows, const SongStore& store, JobProgress* progress = nullptr);
 
 // Rows whose resolved path, cleaned of "." and ".." steps and doubled "/",
 // an earlier row has: the first stays. Letter case counts, as it does for
 // the files.
-RowRanges DuplicateRows(const TWideSongArray& rows, const SongStore& store);
+RowRanges DuplicateRows(SongRows rows, const SongStore& store);

@@ -37,7 +37,7 @@
 //       JobOnClose::Cancel,
 //       [&store](JobProgress& progress) { return SongOrder(store.ShownList(), field, descending, &progress); },
 //       [&store](const std::vector<uint32_t>& order) {
-//           ApplySongOrder(store.ShownList(), order);  // moves rows in place, no second list
+//           store.ApplyShownOrder(order);  // moves rows in place, no second list
 //           store.ResetViewCount();
 //       }));
 

@@ -5,6 +5,16 @@
 
 // The part of `whole` that `part` views, sharing its data; `part` must be
 // empty or followed by a NUL inside `whole`, which holds its own data.
+//
+// The one place that builds QStrings from Qt 6's data pointer (an allocation
+// header with its reference count, a pointer to the first unit, a size):
+// Qt itself makes strings whose first unit lies inside the allocation (room
+// left at the front), counts references on the header alone and detaches a
+// string that is changed while shared, so a part of a block behaves as a
+// string of its own. What it needs of Qt: that layout, and a NUL behind the
+// units of a string not made from raw data. The TextBlock test
+// "QtDataLayoutIsTheOneSharedPartBuildsOn" pins both to the Qt it is built
+// with.
 QString SharedPart(const QString& whole, QStringView part);
 
 // Many texts in one allocation. Each text handed out is a QString that holds

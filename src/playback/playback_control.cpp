@@ -446,7 +446,7 @@ void PlaybackControl::StreamFailed(const EcbAudioPlayError& error) {
 QString PlaybackControl::ShownRowPath(int row) const { return store_.ShownList()[row][SongField::path]; }
 
 QString PlaybackControl::ShownCountText() const {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     const QString total = shown.empty() ? QString() : TotalLengthTextOfSeconds(store_.ShownListSeconds());
     return QString::number(shown.size()) + store_.LoadedSuffix + u' ' + total;
 }

@@ -16,7 +16,7 @@ class SongStore;
 
 // What a search found, built apart from the store.
 struct FoundRows {
-    TWideSongArray rows;   // in SongList order
+    std::vector<uint32_t> rows;  // row numbers into SongList, in its order
     int64_t seconds = 0;   // their play time
     bool stopped = false;  // the time budget ran out before every row was tested
 };

@@ -16,7 +16,7 @@ namespace {
 // that stores the file's path (a song from the history or the queue); else
 // the texts a row of the file would get from its name.
 TWideSong RowOfSong(const SongStore& store, const QString& real) {
-    const TWideSongArray& shown = store.ShownList();
+    const SongRows shown = store.ShownList();
     const int current = store.CurrentIndex;
     if (current >= 0 && current < static_cast<int>(shown.size()) && store.DateiFinden(shown[current][SongField::path]) == real) {
         return shown[current];
@@ -80,7 +80,7 @@ void MprisNowPlaying::SetVolume(double volume) {
 // As the commands would act: next needs a queued song or a row, play an
 // engine or a first row whose file exists, pause and seek an engine.
 MprisAbilities MprisNowPlaying::Abilities() const {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     const bool engine = playback_.AudioPlayer != nullptr;
     return {!playback_.NextPath.isEmpty() || !shown.empty(),
             playback_.CanGoBack(),

@@ -83,6 +83,8 @@ std::optional<CoverPicture> ReadFrontPicture(const QString& path, TagFormats for
     return FolderPicture(path);
 }
 
+std::optional<CoverPicture> ReadFolderPicture(const QString& path) { return FolderPicture(path); }
+
 QString FolderPictureFile(const QString& folder) {
     static const std::array<QString, 4> Names{QStringLiteral("cover"), QStringLiteral("folder"), QStringLiteral("front"),
                                               QStringLiteral("album")};

@@ -15,6 +15,10 @@
 // none, when it cannot be read, or when it is larger than MaxCoverPictureBytes.
 std::optional<CoverPicture> ReadFrontPicture(const QString& path, TagFormats formats);
 
+// The picture file of the song file's folder alone (FolderPictureFile), with
+// the same limits: for a file whose own picture turned out not to decode.
+std::optional<CoverPicture> ReadFolderPicture(const QString& path);
+
 // The picture file of a folder: "cover", "folder", "front" or "album" with
 // ".jpg", ".jpeg" or ".png", the names in that order and each name's
 // extensions too, letter case ignored; empty when there is none.

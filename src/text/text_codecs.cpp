@@ -114,7 +114,7 @@ TextCodecs::DecodeResult AppendUtf8Decoded(QString& text, QByteArrayView body) {
             ++i;
             continue;
         }
-        const int length = (lead & 0x20) ? 3 : 2;
+        const int length = TextCodecs::Utf8SequenceLength(lead);
         if (size - i < length) return TextCodecs::DecodeResult::BrokenUtf8;
         quint32 value = lead & 0x3F;
         for (int follow = 1; follow < length; ++follow) {

@@ -4,6 +4,7 @@
 #include "library/find_files.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +55,7 @@ public:
 private:
     QStringList Scan(const TAddFolderSettings& settings);
     void AddAll(const QStringList& found);
-    void AddOnlyNew(QStringList found);
+    void AddOnlyNew(QStringList found, const QSet<QString>& inPlaylist);
     void AddIfFile(const QString& path);
     void ShowRead(int handled);
 

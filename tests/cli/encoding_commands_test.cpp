@@ -61,6 +61,7 @@ TEST(CliConvert, UsageErrorsWriteNothing) {
         {"convert", "--encoding", "", "in.txt", "out.txt"},
         {"convert", "--font", "Courier New", "in.txt", "out.bmp"},
         {"convert", "--font", "Mono,0", "in.txt", "out.bmp"},
+        {"convert", "--font", "Mono,Bold,12", "in.txt", "out.bmp"},  // no family holds a comma
         {"convert", "--background", "#GGGGGG", "in.txt", "out.bmp"},
         {"convert", "in.txt"},
         {"convert", "in.txt", "out.txt", "more.txt"},

@@ -50,7 +50,7 @@ TEST(PlaylistFileName, AppendsQblUnlessTheNameHoldsIt) {
 TEST(WritePlaylist, WritesTwoSongsAsMarkerAndCrLfLines) {
     TempTree tree;
     QString error;
-    ASSERT_TRUE(WritePlaylist({Song("A", "A|B", "a.mp3"), Song("\u00C4", "T", "b.mp3")}, tree.Abs(QStringLiteral("party")), WritingIn(TextEncoding::Utf8), &error));
+    ASSERT_TRUE(WritePlaylist(TWideSongArray{Song("A", "A|B", "a.mp3"), Song("\u00C4", "T", "b.mp3")}, tree.Abs(QStringLiteral("party")), WritingIn(TextEncoding::Utf8), &error));
     EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("party.qbl"))),
               Utf8Marker + "A|AlB|3:05|Album|7|2004|Pop|a.mp3\r\n\xC3\x84|T|3:05|Album|7|2004|Pop|b.mp3\r\n");
 

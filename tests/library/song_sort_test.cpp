@@ -22,7 +22,7 @@ TWideSong Row(const QString& name, std::initializer_list<std::pair<SongField, QS
     return song;
 }
 
-QStringList Names(const TWideSongArray& songs) {
+QStringList Names(SongRows songs) {
     QStringList names;
     for (const TWideSong& song : songs) names << song[path];
     return names;
@@ -197,7 +197,7 @@ TEST_F(ColumnSortTest, FewerThanTwoShownRowsDoNothing) {
 }
 
 TEST_F(ColumnSortTest, InSearchModeOnlyTheResultIsSorted) {
-    store.FoundList = {Row("y", {{artist, "Y"}}), Row("x", {{artist, "X"}})};
+    store.FoundList.SetOwnRows({Row("y", {{artist, "Y"}}), Row("x", {{artist, "X"}})});
     store.SearchMode = true;
     Click(1, 2);
     EXPECT_EQ(Names(store.FoundList), QStringList({"x", "y"}));

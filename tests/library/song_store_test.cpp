@@ -2,6 +2,7 @@
 #include "library/length_text.h"
 #include "library/playlist_file.h"
 #include "library/song_store.h"
+#include "library/song_sort.h"
 #include "library/song_store_view.h"
 #include "support/temp_tree.h"
 #include "tags/audio_info.h"
@@ -16,7 +17,6 @@
 #include <iterator>
 #include <random>
 
-#include "support/forced_parts.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -28,7 +28,7 @@ TWideSong Row(const QString& artistText, const QString& lengthText = QStringLite
     return song;
 }
 
-QStringList Artists(const TWideSongArray& list) {
+QStringList Artists(SongRows list) {
     QStringList names;
     for (const TWideSong& song : list) names << song[artist];
     return names;
@@ -160,18 +160,14 @@ TEST_F(SongStoreTest, DeletingSelectedRangesRemovesExactlyTheirRows) {
         {"everything", {{0, 6}}, {}, 0},
         {"ranges reaching past the list", {{-3, 0}, {5, 99}}, {"r1", "r2", "r3", "r4"}, 0},
     };
-    // The rows are moved on several threads; parts end inside ranges too.
-    for (const size_t parts : ForcedPartCounts) {
-        const ForcedParallelParts forced(parts);
-        for (const Case& c : cases) {
-            store.Clear();
-            for (int i = 0; i < 7; ++i) store.AppendSong(Row(QStringLiteral("r%1").arg(i)));
-            view.counts.clear();
-            store.LVDeleteSelected(c.selected);
-            EXPECT_EQ(Artists(store.SongList), c.kept) << c.what << ", " << parts << " parts";
-            EXPECT_EQ(store.CurrentIndex, c.currentIndex) << c.what;
-            EXPECT_EQ(view.counts, (QList<int>{0, int(c.kept.size())})) << c.what;
-        }
+    for (const Case& c : cases) {
+        store.Clear();
+        for (int i = 0; i < 7; ++i) store.AppendSong(Row(QStringLiteral("r%1").arg(i)));
+        view.counts.clear();
+        store.LVDeleteSelected(c.selected);
+        EXPECT_EQ(Artists(store.SongList), c.kept) << c.what;
+        EXPECT_EQ(store.CurrentIndex, c.currentIndex) << c.what;
+        EXPECT_EQ(view.counts, (QList<int>{0, int(c.kept.size())})) << c.what;
     }
 
     // Nothing selected, or only rows the list does not have: nothing happens.
@@ -186,7 +182,7 @@ TEST_F(SongStoreTest, DeletingSelectedRangesRemovesExactlyTheirRows) {
 
 TEST_F(SongStoreTest, DeletingInSearchModeShrinksOnlyTheResult) {
     for (const char* name : {"a", "b", "c"}) store.AppendSong(Row(QString::fromUtf8(name)));
-    store.FoundList = {store.SongList[0], store.SongList[2]};
+    store.FoundList.SetRows({0, 2});
     store.SearchMode = true;
     store.LVDeleteSelected({{0, 0}});
     EXPECT_EQ(Artists(store.FoundList), (QStringList{"c"}));
@@ -211,7 +207,7 @@ TEST_F(SongStoreTest, RefreshListWritesCountSuffixAndTotalOfTheWholePlaylist) {
     int searches = 0;
     store.SearchAgain = [&] {
         ++searches;
-        store.FoundList = {store.SongList[0]};
+        store.FoundList.SetRows({0});
     };
     store.SearchMode = true;
     store.RefreshList();
@@ -233,7 +229,7 @@ TEST_F(SongStoreTest, RefreshListWritesCountSuffixAndTotalOfTheWholePlaylist) {
 
 TEST_F(SongStoreTest, ClearHideAllAndShowAll) {
     store.AppendSong(Row(QStringLiteral("a")));
-    store.FoundList = store.SongList;
+    store.FoundList.SetRows({0});
     store.SearchMode = true;
     store.HideAll();
     EXPECT_FALSE(store.SearchMode);
@@ -313,8 +309,10 @@ TEST_F(SongStoreTest, ArgumentsAddFilesAndFoldersAndNothingForMissingPaths) {
 }
 
 // The store keeps the play time as rows come and go; whatever the order of
-// changes, it must read as a pass over the rows does.
-TEST_F(SongStoreTest, RunningTotalEqualsTheTotalOfTheRowsAfterEveryChange) {
+// changes, it must read as a pass over the rows does. The search result,
+// row numbers into SongList, must keep the rows the search found, as copies
+// of them would.
+TEST_F(SongStoreTest, RunningTotalAndTheSearchResultFollowEveryChange) {
     const QString lengths[] = {"0:00", "3:05", "59:58", "0:59:59", "1:02:05", "123:45:06", "abc", "", "7:5", "1:2:3x", "99:59"};
     const QString playlist = tree.Write(QStringLiteral("l.qbl"), "\xEF\xBB\xBF" "A|a|1:00|||||a.mp3\r\nB|b|1:02:05|||||b.mp3\r\n");
     // Decoding fails on its second line, so the reader takes back the rows it added.
@@ -330,24 +328,33 @@ TEST_F(SongStoreTest, RunningTotalEqualsTheTotalOfTheRowsAfterEveryChange) {
         }
         return ranges;
     };
+    TWideSongArray found;  // what the result must hold
     for (int step = 0; step < 3000; ++step) {
-        const size_t action = below(100);
+        const size_t action = below(104);
         QString error;
         if (action < 45) {
             store.AppendSong(Row(QStringLiteral("a"), lengths[below(std::size(lengths))]));
         } else if (action < 65) {
-            store.LVDeleteSelected(someRanges(store.ShownList().size()));
+            const RowRanges ranges = someRanges(store.ShownList().size());
+            if (store.SearchMode) {
+                const RowRanges joined = JoinedRanges(ranges, int(found.size()));
+                EraseRanges(found, joined, [](TWideSong&) {});
+            }
+            store.LVDeleteSelected(ranges);
         } else if (action < 70) {
             store.Clear();
         } else if (action < 78) {
             // What the search does: FoundList from SongList, and its time handed over.
-            store.FoundList.clear();
+            std::vector<uint32_t> rows;
+            found.clear();
             int64_t seconds = 0;
-            for (const TWideSong& song : store.SongList) {
+            for (size_t row = 0; row < store.SongList.size(); ++row) {
                 if (random() % 2 == 0) continue;
-                store.FoundList.push_back(song);
-                seconds += SecondsOfLengthText(song[length]).value_or(0);
+                rows.push_back(uint32_t(row));
+                found.push_back(store.SongList[row]);
+                seconds += SecondsOfLengthText(store.SongList[row][length]).value_or(0);
             }
+            store.FoundList.SetRows(std::move(rows));
             store.SetFoundListSeconds(seconds);
             store.SearchMode = true;
         } else if (action < 82) {
@@ -360,12 +367,19 @@ TEST_F(SongStoreTest, RunningTotalEqualsTheTotalOfTheRowsAfterEveryChange) {
             own.CopySongListFrom(store);
             for (size_t i = 0, count = below(5); i < count; ++i) own.AppendSong(Row(QStringLiteral("b"), lengths[below(std::size(lengths))]));
             store.SwapSongList(own);
-        } else {
+        } else if (action < 100) {
             ReadPlaylist(store, action < 96 ? playlist : broken, &error);
+        } else {
+            // A header click: the shown list in a new order.
+            const std::vector<uint32_t> order = SongOrder(store.ShownList(), int(below(SongFieldCount)), action % 2 == 0);
+            if (store.SearchMode) ApplySongOrder(found, order);
+            store.ApplyShownOrder(order);
         }
+        ASSERT_EQ(store.FoundList.size(), found.size()) << "step " << step << ", action " << action;
+        for (size_t i = 0; i < found.size(); ++i) ASSERT_EQ(store.FoundList[i], found[i]) << "step " << step << ", row " << i;
         ASSERT_EQ(store.CountText(), QString::number(store.ShownList().size()) + store.LoadedSuffix + u' ' + TotalLengthText(store.SongList))
             << "step " << step << ", action " << action;
-        const TWideSongArray& shown = store.ShownList();
+        const SongRows shown = store.ShownList();
         ASSERT_EQ(shown.empty() ? QString() : TotalLengthTextOfSeconds(store.ShownListSeconds()), TotalLengthText(shown)) << "step " << step;
     }
 }

@@ -6,6 +6,35 @@
 
 namespace {
 
+// What SharedPart relies on in Qt's string data; a Qt with another layout
+// fails here before any row holds such a string.
+TEST(TextBlock, QtDataLayoutIsTheOneSharedPartBuildsOn) {
+    static_assert(QT_VERSION_MAJOR == 6);
+    static_assert(sizeof(QString) == sizeof(QString::DataPointer));
+    static_assert(sizeof(QString::DataPointer) == 2 * sizeof(void*) + sizeof(qsizetype));
+    QString whole = QStringLiteral("title") + QChar(u'\0') + QStringLiteral("path");
+    whole.detach();
+    const QString part = SharedPart(whole, QStringView(whole).sliced(6));
+    // The part is the whole's units from the seventh on, counted as a second reference.
+    EXPECT_EQ(part, u"path");
+    EXPECT_EQ(part.constData(), whole.constData() + 6);
+    EXPECT_EQ(part.data_ptr().freeSpaceAtBegin(), whole.data_ptr().freeSpaceAtBegin() + 6);
+    EXPECT_EQ(part.capacity(), whole.capacity());
+    EXPECT_FALSE(whole.isDetached());
+    EXPECT_EQ(part.utf16()[part.size()], u'\0');
+    // Changing either copies it and leaves the other as it was.
+    QString changed = part;
+    changed[0] = u'P';
+    EXPECT_NE(changed.constData(), part.constData());
+    EXPECT_EQ(QStringView(whole).sliced(6), u"path");
+    changed.append(u"s");
+    EXPECT_EQ(changed, u"Paths");
+    QString first = SharedPart(whole, QStringView(whole).first(5));
+    first.append(u"!");
+    EXPECT_EQ(first, u"title!");
+    EXPECT_EQ(QStringView(whole).sliced(6), u"path");
+}
+
 TEST(TextBlock, TextsShareOneBlockAndBehaveAsOwnStrings) {
     auto block = std::make_unique<TextBlock>((3 + 5 + 2) + (0 + 0 + 2) + (2 + 0 + 2));
     QString pair = block->AddPair(u"abc", u"hello");

@@ -1,22 +1,42 @@
 #include "output/output_settings.h"
 #include "text/text_encoding.h"
 
+#include <QColor>
 #include <QFontInfo>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+QFont FontOf(const OutputSettings& settings) {
+    QFont font;
+    EXPECT_TRUE(font.fromString(settings.Font)) << settings.Font.toStdString();
+    return font;
+}
+
 TEST(OutputSettings, StartsWithUtf8CourierNewElevenPixelsBlackOnWhite) {
     const OutputSettings settings;
     EXPECT_EQ(settings.OutputEncoding, TextEncoding::Utf8);
-    EXPECT_EQ(settings.Font.family(), u"Courier New");
-    EXPECT_EQ(settings.Font.pixelSize(), 11);
-    EXPECT_EQ(settings.FontColor, QColor(Qt::black));
+    EXPECT_EQ(FontOf(settings).family(), u"Courier New");
+    EXPECT_EQ(FontOf(settings).pixelSize(), 11);
+    EXPECT_EQ(QColor::fromRgba(settings.FontColor), QColor(Qt::black));
     EXPECT_EQ(settings.BackgroundText(), u"#FFFFFF");
-    EXPECT_EQ(settings.BackgroundTextColor(), QColor(Qt::black));
+    EXPECT_EQ(QColor::fromRgba(settings.BackgroundTextColor()), QColor(Qt::black));
     // "Courier New" is served by a metric-compatible monospaced face.
-    EXPECT_TRUE(QFontInfo(settings.Font).fixedPitch());
+    EXPECT_TRUE(QFontInfo(FontOf(settings)).fixedPitch());
+}
+
+// The description is written without Qt's GUI library; it must be the one
+// this Qt writes and reads for the same font, or pictures change their font.
+TEST(OutputSettings, APixelFontDescriptionIsTheOneQtWritesForThatFont) {
+    for (const auto& [family, pixels] : {std::pair{QStringLiteral("Courier New"), 11}, std::pair{QStringLiteral("DejaVu Sans Mono"), 30}}) {
+        QFont expected(family);
+        expected.setPixelSize(pixels);
+        EXPECT_EQ(PixelFontDescription(family, pixels), expected.toString());
+        QFont read;
+        ASSERT_TRUE(read.fromString(PixelFontDescription(family, pixels)));
+        EXPECT_EQ(read, expected);
+    }
 }
 
 TEST(OutputSettings, TypedColoursNeedSixHexDigitsAfterDroppingEveryHash) {
@@ -34,7 +54,7 @@ TEST(OutputSettings, TypedColoursNeedSixHexDigitsAfterDroppingEveryHash) {
     }
     OutputSettings settings;
     settings.SetBackgroundFromText(QStringLiteral("#00ff00"));
-    EXPECT_EQ(settings.Background(), QColor(0, 255, 0));
+    EXPECT_EQ(QColor::fromRgba(settings.Background()), QColor(0, 255, 0));
 }
 
 TEST(OutputSettings, TheBackgroundTextIsBlackFromASumOf500) {
@@ -45,8 +65,8 @@ TEST(OutputSettings, TheBackgroundTextIsBlackFromASumOf500) {
     };
     for (const Case& c : cases) {
         OutputSettings settings;
-        settings.SetBackground(c.colour);
-        EXPECT_EQ(settings.BackgroundTextColor(), c.text) << c.colour.name().toStdString();
+        settings.SetBackground(c.colour.rgb());
+        EXPECT_EQ(QColor::fromRgba(settings.BackgroundTextColor()), c.text) << c.colour.name().toStdString();
         EXPECT_EQ(settings.BackgroundText(), c.colour.name().toUpper());
     }
 }

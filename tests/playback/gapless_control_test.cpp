@@ -96,7 +96,7 @@ TEST_F(GaplessControlTest, ThePlanFollowsTheQueueRandomOrderRepeatAndSearchMode)
     control.WiederholenClick();
     EXPECT_EQ(control.NextFile(), a);
 
-    store.FoundList = {store.SongList[1]};
+    store.FoundList.SetRows({1});
     store.SearchMode = true;
     store.CurrentIndex = 0;
     store.ResetViewCount();

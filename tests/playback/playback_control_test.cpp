@@ -295,7 +295,7 @@ TEST_F(PlaybackControlTest, StatusClickAlternatesBetweenSongAndTheShownListsCoun
 
     // In search mode the count and the total are those of the found rows.
     // As the search fills it, with its play time.
-    store.FoundList = {store.SongList[1]};
+    store.FoundList.SetRows({1});
     store.SetFoundListSeconds(125);
     store.SearchMode = true;
     Language::SetCode(QStringLiteral("de"));

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList Titles(const TWideSongArray& list) {
+QStringList Titles(SongRows list) {
     QStringList titles;
     for (const TWideSong& song : list) titles << song[title];
     return titles;
@@ -120,15 +120,19 @@ TEST_F(SongSearchTest, RowsDeletedFromTheResultComeBackWithTheNextSearch) {
     EXPECT_EQ(Titles(store.FoundList), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
 }
 
-TEST_F(SongSearchTest, FoundRowsAreCopiesOfAllEightTexts) {
+// The result keeps all eight texts of what it found, also once the
+// playlist it was found in is cleared.
+TEST_F(SongSearchTest, FoundRowsKeepAllEightTextsWhenThePlaylistIsCleared) {
     store.Clear();
     const TWideSong full = {u"a"_s, u"t"_s, u"1:00"_s, u"al"_s, u"3"_s, u"1999"_s, u"Pop"_s, u"/m/a.mp3"_s};
     store.AppendSong(full);
     Search(u"t"_s);
     ASSERT_EQ(store.FoundList.size(), 1u);
     EXPECT_EQ(store.FoundList[0], full);
-    store.SongList[0].Set(title, u"changed"_s);
-    EXPECT_EQ(store.FoundList[0][title], u"t"_s);
+    store.Clear();
+    store.AppendSong({u"b"_s, u"u"_s});
+    ASSERT_EQ(store.FoundList.size(), 1u);
+    EXPECT_EQ(store.FoundList[0], full);
 }
 
 TEST_F(SongSearchTest, EveryPartCountFindsWhatOnePartFinds) {

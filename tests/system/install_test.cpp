@@ -60,7 +60,8 @@ TEST_F(Install, TheProgramsAndTheirDesktopFilesAreInstalled) {
     MprisService mpris(MprisActions{});
     const QString desktopEntry = mpris.findChild<MprisRootAdaptor*>()->DesktopEntry();
     const QString desktopFile = Staged(QStringLiteral("/usr/share/applications/") + desktopEntry + QStringLiteral(".desktop"));
-    for (const QString& file : {Staged(QStringLiteral("/usr/bin/tunebarrow")), Staged(QStringLiteral("/usr/bin/tunebarrow-cli")), desktopFile,
+    for (const QString& file : {Staged(QStringLiteral("/usr/bin/tunebarrow")), Staged(QStringLiteral("/usr/bin/tunebarrow-cli")),
+                                Staged(QStringLiteral("/usr/libexec/tunebarrow/tunebarrow-picture")), desktopFile,
                                 Staged(QStringLiteral("/usr/share/icons/hicolor/scalable/apps/tunebarrow.svg")),
                                 Staged(QStringLiteral("/usr/share/mime/packages/tunebarrow.xml")),
                                 Staged(QStringLiteral("/usr/share/man/man1/tunebarrow.1.gz")), Staged(QStringLiteral("/usr/share/man/man1/tunebarrow-cli.1.gz")),
@@ -123,6 +124,18 @@ TEST_F(Install, TheInstalledProgramsStart) {
     cli.start(Staged(QStringLiteral("/usr/bin/tunebarrow-cli")), {QStringLiteral("--help")});
     ASSERT_TRUE(cli.waitForFinished(10000));
     EXPECT_EQ(cli.exitCode(), 0);
+
+    // The installed command line finds the installed picture helper.
+    QTemporaryDir pictures;
+    QFile text(pictures.filePath(QStringLiteral("in.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("a line\r\n");
+    text.close();
+    cli.start(Staged(QStringLiteral("/usr/bin/tunebarrow-cli")),
+              {QStringLiteral("convert"), text.fileName(), pictures.filePath(QStringLiteral("out.gif"))});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(Contents(pictures.filePath(QStringLiteral("out.gif"))).startsWith("GIF8"));
 
     // Up and running, the player listens for later starts.
     QTemporaryDir home;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,6 +33,14 @@ protected:
 
     TempTree tree;
 };
+
+TEST_F(ProgramTest, TheWindowTestsRunOutsideTheFolderOfThePlayerTheyTest) {
+    // A player started from the build saves its settings, and offers the
+    // playlists that lie, beside itself; a test program in the same folder
+    // would load them into every window it tests.
+    Program program;
+    EXPECT_NE(QDir(program.Store().ProgramFolder()).canonicalPath(), QDir(QStringLiteral(TB_BIN_DIR)).canonicalPath());
+}
 
 TEST_F(ProgramTest, TheWindowsExistWithTheirNamesInTheOrderTheyAreMade) {
     Program program;

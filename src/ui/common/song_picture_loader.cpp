@@ -47,10 +47,16 @@ void SongPictureLoader::Request(const QString& path, TagFormats formats) {
     pool_.start([this, request, path, formats] {
         QImage image;
         QString artFile;
-        if (const std::optional<CoverPicture> picture = ReadFrontPicture(path, formats)) {
-            image = Decoded(*picture);
-            if (!image.isNull() && writeArtFiles_) artFile = CoverArtFile(*picture);
+        std::optional<CoverPicture> picture = ReadFrontPicture(path, formats);
+        if (picture) image = Decoded(*picture);
+        // A file's own picture that does not decode (damaged, or of a kind
+        // without a decoder here) gives way to the folder's picture file.
+        if (picture && image.isNull()) {
+            std::optional<CoverPicture> folder = ReadFolderPicture(path);
+            picture = folder && folder->data != picture->data ? std::move(folder) : std::nullopt;
+            if (picture) image = Decoded(*picture);
         }
+        if (picture && !image.isNull() && writeArtFiles_) artFile = CoverArtFile(*picture);
         // The loader outlives its thread's work (its destructor waits), so
         // `this` is alive when the answer is queued.
         QMetaObject::invokeMethod(this, [this, request, path, image, artFile] {

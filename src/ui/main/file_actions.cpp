@@ -29,7 +29,7 @@ FileActions::FileActions(SongStore& store, SongListView& lv, StoreJobRunner& job
 }
 
 void FileActions::p_copyfileClick() {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     QStringList resolved;
     for (const RowRange& range : JoinedRanges(lv_.SelectedRanges(), static_cast<int>(shown.size()))) {
         for (int row = range.first; row <= range.last; ++row) resolved << store_.DateiFinden(shown[row][path]);
@@ -44,7 +44,7 @@ void FileActions::mp11Click() {
 
 QString FileActions::FirstSelectedFile() {
     const int row = lv_.FirstSelectedRow();
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     if (row < 0 || row >= static_cast<int>(shown.size())) return {};
     store_.CurrentIndex = row;
     const QString resolved = store_.DateiFinden(shown[row][path]);

@@ -21,14 +21,16 @@ QString CheckingText() {
     return Language::IsGerman() ? QStringLiteral("Dateien werden geprüft... (Esc: Abbrechen)") : QStringLiteral("Checking files... (Esc: Cancel)");
 }
 
+// One entry is named in the singular.
 QString RemovedText(size_t rows) {
-    return Language::IsGerman() ? QStringLiteral("%1 Einträge entfernt").arg(rows) : QStringLiteral("%1 Entries Removed").arg(rows);
+    if (Language::IsGerman()) return (rows == 1 ? QStringLiteral("%1 Eintrag entfernt") : QStringLiteral("%1 Einträge entfernt")).arg(rows);
+    return (rows == 1 ? QStringLiteral("%1 Entry Removed") : QStringLiteral("%1 Entries Removed")).arg(rows);
 }
 
 // Removes the rows the work found, as a deletion would, keeping CurrentIndex
 // on its song, and says how many went.
 void RemoveFound(SongStore& store, ListUndo& undo, const RowRanges& found) {
-    const TWideSongArray& shown = store.ShownList();
+    const SongRows shown = store.ShownList();
     const size_t before = shown.size();
     int current = store.CurrentIndex;
     for (const RowRange& range : found) {

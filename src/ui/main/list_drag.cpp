@@ -35,7 +35,7 @@ ListDrag::ListDrag(SongStore& store, SongListView& lv) : QObject(&lv), store_(st
 
 QStringList ListDrag::DraggedFiles() const {
     QStringList files;
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     for (const RowRange& range : JoinedRanges(lv_.SelectedRanges(), static_cast<int>(shown.size()))) {
         for (int row = range.first; row <= range.last; ++row) {
             // A name still relative after DateiFinden is checked where the check looks: in the working folder.

@@ -97,7 +97,7 @@ void PlaylistMenu::mp3Click() {
 void PlaylistMenu::mp2Click() { WriteList(store_.SongList); }
 
 // The last search's result, also when all songs are shown again.
-void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList); }
+void PlaylistMenu::ergalsqblClick() { WriteList(store_.FoundList.Rows()); }
 
 void PlaylistMenu::ReadChosenPlaylist(std::function<void()> done) {
     const QString fileName = ChosenName(*LoadList);
@@ -113,7 +113,7 @@ void PlaylistMenu::ReadChosenPlaylist(std::function<void()> done) {
     jobs_.WhenIdle(std::move(done));
 }
 
-void PlaylistMenu::WriteList(const TWideSongArray& list) {
+void PlaylistMenu::WriteList(SongRows list) {
     const QString fileName = ChosenName(*SaveList);
     if (fileName.isEmpty()) return;
     jobs_.Run(PlaylistWriteJob(list, fileName, output_, [this](bool written, const QString& error) {
@@ -143,11 +143,11 @@ void PlaylistMenu::mp_exportClick() {
         fileName += suffixes[std::max<qsizetype>(0, ForeignPlaylistFilters.indexOf(ExportList->selectedNameFilter()))];
     }
     const ForeignPlaylistFormat format = *ForeignPlaylistFormatOf(fileName);
-    const TWideSongArray& rows = store_.ShownList();
+    const SongRows rows = store_.ShownList();
     const QString programFolder = store_.ProgramFolder();
     jobs_.Run(StoreJob::Make(
         JobOnClose::Finish,
-        [&rows, fileName, programFolder, format](JobProgress&) {
+        [rows, fileName, programFolder, format](JobProgress&) {
             QString error;
             QString note;
             return WriteForeignPlaylist(fileName, rows, programFolder, format, &error, &note) ? note : error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/song.h"
+#include "library/song_rows.h"
 
 #include <QObject>
 
@@ -36,7 +37,7 @@ public:
     void mp_exportClick();  // "Playlist exportieren..": the shown list as .m3u8, .pls or .xspf
 
 private:
-    void WriteList(const TWideSongArray& list);
+    void WriteList(SongRows list);
     // Then runs `done` once the read ended, also when the dialog was cancelled.
     void ReadChosenPlaylist(std::function<void()> done = [] {});
 

@@ -57,7 +57,7 @@ void SettingsControls::Apply(const SettingsRecord& record, const SettingKeys& re
         window.setWindowState(others | Qt::WindowMaximized);
     } else {
         window.setWindowState(others);
-        window.setGeometry(OnAvailableScreen(QRect(record.links, record.oben, record.breite, record.hoehe)));
+        window.setGeometry(OnAvailableScreen(QRect(record.links, record.oben, record.breite, record.hoehe), FrameMargins(window)));
     }
     for (int column = 0; column < int(record.spalten.size()); ++column) lv.setColumnWidth(column, record.spalten[column]);
     playback.zufall = record.zufall;

@@ -33,7 +33,7 @@ int SongTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SongTableModel::data(const QModelIndex& index, int role) const {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     if (!index.isValid() || index.row() >= count_ || index.row() >= static_cast<int>(shown.size())) return {};
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignVCenter | (IsRightAligned(index.column()) ? Qt::AlignRight : Qt::AlignLeft));

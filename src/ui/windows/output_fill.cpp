@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int BarSteps = 1000;
@@ -24,6 +26,10 @@ OutputFill::OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunn
     connect(next_, &QTimer::timeout, this, &OutputFill::Step);
     progress_.setRange(0, BarSteps);
     progress_.hide();
+    // Typing, or any other change but a fill's, makes the box's text its own.
+    connect(&box_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!Running()) filledUnchanged_ = false;
+    });
 }
 
 void OutputFill::Start(QString text) {
@@ -31,7 +37,7 @@ void OutputFill::Start(QString text) {
     SwapInEmptyDocument();
     text_ = std::move(text);
     filled_ = 0;
-    if (text_.isEmpty()) return;
+    if (text_.isEmpty() || parked_) return;
     hold_ = jobs_.Hold();
     running_.start();
     box_.setReadOnly(true);
@@ -57,7 +63,7 @@ void OutputFill::Step() {
     filled_ = end;
     if (filled_ == text_.size()) {
         box_.document()->setModified(false);
-        Finish();
+        EndSteps();
         return;
     }
     if (running_.elapsed() >= StoreJobRunner::ProgressDelayMs) {
@@ -67,12 +73,38 @@ void OutputFill::Step() {
     next_->start();
 }
 
-void OutputFill::Finish() {
+void OutputFill::EndSteps() {
     next_->stop();
     progress_.hide();
     box_.setReadOnly(false);
-    text_.clear();
     hold_.reset();
+}
+
+void OutputFill::Finish() {
+    EndSteps();
+    text_.clear();
+}
+
+bool OutputFill::HoldsText() const { return Running() || parked_ || filledUnchanged_; }
+
+void OutputFill::Park(const std::function<QString()>& boxText) {
+    if (parked_ || (!Running() && box_.document()->characterCount() <= StepChars)) return;
+    // The text a fill left stays shared with the export that made it.
+    QString kept;
+    if (Running()) {
+        kept = text_;
+    } else if (!box_.document()->isEmpty()) {
+        kept = filledUnchanged_ ? text_ : boxText();
+    }
+    Clear();
+    text_ = std::move(kept);
+    parked_ = true;
+}
+
+void OutputFill::Unpark() {
+    if (!parked_) return;
+    parked_ = false;
+    Start(std::exchange(text_, QString()));
 }
 
 void OutputFill::SwapInEmptyDocument() {
@@ -85,6 +117,7 @@ void OutputFill::SwapInEmptyDocument() {
     QTextDocument* shown = box_.document();
     shown->setParent(nullptr);
     box_.setDocument(document);
+    filledUnchanged_ = true;
     // Freeing a million lines takes 50-100 ms.
     shown->moveToThread(nullptr);
     ReleaseInBackground(std::shared_ptr<QTextDocument>(shown));

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPlainTextEdit;
@@ -18,6 +19,10 @@ class StoreJobRunner;
 // read-only meanwhile; work longer than half a second shows its progress in
 // `progress`. A newer text, or Clear, ends a fill still running. While it
 // runs, the runner's WaitUntilIdle waits for it too.
+//
+// While the window is closed (it is only hidden) the box holds no document:
+// the laid-out lines of a million-line export take about 300 MB more than
+// their text, so Park keeps the text alone and Unpark puts it in again.
 class OutputFill : public QObject {
 public:
     OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunner& jobs);
@@ -27,14 +32,27 @@ public:
     // Empties the box at once.
     void Clear();
     bool Running() const { return hold_ != nullptr; }
-    // While running: the whole text the box is being given.
+    // The box's text is Text(): it is being filled, parked, or holds what it
+    // was given, unchanged since. Reading the box instead held the window
+    // 80-96 ms for a million lines (window_actions_bench "export window:
+    // Zwischenablage", now 0-16 ms).
+    bool HoldsText() const;
     const QString& Text() const { return text_; }
+    // Empties the box and keeps its text: what it was given, or what
+    // `boxText` reads once it was changed. A Start meanwhile only replaces
+    // the kept text. A box of less than a step, which costs little, keeps
+    // its document, cursor and scroll position.
+    void Park(const std::function<QString()>& boxText);
+    void Unpark();
+    bool Parked() const { return parked_; }
 
     // How much goes into the box in one step; a step ends at a line end.
     static constexpr qsizetype StepChars = 128 * 1024;
 
 private:
     void Step();
+    // Ends the steps; the text stays, as what the box was given.
+    void EndSteps();
     void Finish();
     // A fresh, empty document in the box; the old one is freed off the GUI thread.
     void SwapInEmptyDocument();
@@ -47,4 +65,6 @@ private:
     qsizetype filled_ = 0;
     QElapsedTimer running_;
     std::shared_ptr<void> hold_;
+    bool parked_ = false;
+    bool filledUnchanged_ = true;  // the box holds text_ as the last fill left it
 };

@@ -101,7 +101,7 @@ void Tdateiinfo::mw6Click() {
 }
 
 void Tdateiinfo::p3Click(int selectedRow) {
-    const TWideSongArray& shown = store_.ShownList();
+    const SongRows shown = store_.ShownList();
     if (selectedRow < 0 || selectedRow >= static_cast<int>(shown.size())) return;
     store_.CurrentIndex = selectedRow;
     const QString real = store_.DateiFinden(shown[selectedRow][path]);

@@ -125,19 +125,20 @@ void Teinstausgabe::ShowWindow() { ShowCentred(*this); }
 void Teinstausgabe::BitBtn6Click() {
     // Preset with the family the name resolves to ("Courier New" is Liberation
     // Mono here), which the dialog lists.
-    QFont preset = output_.Font;
-    preset.setFamily(QFontInfo(output_.Font).family());
+    QFont preset;
+    preset.fromString(output_.Font);
+    preset.setFamily(QFontInfo(preset).family());
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, preset, this);
     if (!chosen) return;
-    output_.Font = font;
+    output_.Font = font.toString();
     ShowFont();
 }
 
 void Teinstausgabe::BitBtn1Click() {
-    const QColor colour = QColorDialog::getColor(output_.Background(), this);
+    const QColor colour = QColorDialog::getColor(QColor::fromRgba(output_.Background()), this);
     if (!colour.isValid()) return;
-    output_.SetBackground(colour);
+    output_.SetBackground(colour.rgb());
     Edit1->setText(output_.BackgroundText());
     ShowBackground();
 }
@@ -148,22 +149,24 @@ void Teinstausgabe::Edit1Change(const QString& typed) {
 
 void Teinstausgabe::ShowBackground() {
     QPalette colours = Edit1->palette();
-    colours.setColor(QPalette::Base, output_.Background());
-    colours.setColor(QPalette::Text, output_.BackgroundTextColor());
+    colours.setColor(QPalette::Base, QColor::fromRgba(output_.Background()));
+    colours.setColor(QPalette::Text, QColor::fromRgba(output_.BackgroundTextColor()));
     Edit1->setPalette(colours);
 }
 
 void Teinstausgabe::schriftfarbeClick() {
-    const QColor colour = QColorDialog::getColor(output_.FontColor, this);
+    const QColor colour = QColorDialog::getColor(QColor::fromRgba(output_.FontColor), this);
     if (!colour.isValid()) return;
-    output_.FontColor = colour;
+    output_.FontColor = colour.rgba();
     ShowFont();
 }
 
 void Teinstausgabe::ShowFont() {
-    Label3->setFont(output_.Font);
+    QFont font;
+    font.fromString(output_.Font);
+    Label3->setFont(font);
     QPalette colours = Label3->palette();
-    colours.setColor(QPalette::WindowText, output_.FontColor);
+    colours.setColor(QPalette::WindowText, QColor::fromRgba(output_.FontColor));
     Label3->setPalette(colours);
 }
 

@@ -299,8 +299,7 @@ void Ttxtexport::SetTemplate(const QString& text) {
 }
 
 QString Ttxtexport::OutputText() const {
-    // What the box is being given is its text already: it takes no edits meanwhile.
-    if (fill_->Running()) return fill_->Text();
+    if (fill_->HoldsText()) return fill_->Text();
     // By hand: QString::replace takes seconds over a million line ends.
     const QString raw = output->document()->toRawText();
     QString text;
@@ -361,6 +360,17 @@ void Ttxtexport::SpeichernClick() {
         [window = QPointer<Ttxtexport>(this)](const QString& error) {
             if (window && !error.isEmpty()) ShowFileError(window, error);
         }));
+}
+
+void Ttxtexport::showEvent(QShowEvent* event) {
+    fill_->Unpark();
+    QWidget::showEvent(event);
+}
+
+// Not when minimized.
+void Ttxtexport::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) fill_->Park([this] { return OutputText(); });
+    QWidget::hideEvent(event);
 }
 
 bool Ttxtexport::eventFilter(QObject* watched, QEvent* event) {

@@ -56,11 +56,35 @@ TEST_F(ListCareTest, DeadAndRepeatedEntriesGoAndTheStatusLineSaysHowMany) {
     Item("mp_tote")->trigger();
     WaitForJobs();
     EXPECT_EQ(Titles(), (QStringList{u"One"_s, u"Three"_s, u"Four"_s, u"Five"_s}));
-    EXPECT_EQ(status->text(), u"1 Entries Removed"_s);
+    EXPECT_EQ(status->text(), u"1 Entry Removed"_s);
     Item("mp_doppelte")->trigger();
     WaitForJobs();
     EXPECT_EQ(Titles(), (QStringList{u"One"_s, u"Three"_s}));
     EXPECT_EQ(status->text(), u"2 Entries Removed"_s);
+}
+
+TEST_F(ListCareTest, TheStatusLineNamesOneRemovedEntryInTheSingular) {
+    // The rows hold one dead entry and two repeated ones.
+    const struct {
+        const char* code;
+        QString one;
+        QString two;
+    } languages[] = {
+        {"de", u"1 Eintrag entfernt"_s, u"2 Einträge entfernt"_s},
+        {"en", u"1 Entry Removed"_s, u"2 Entries Removed"_s},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.code);
+        program->SetLanguage(QString::fromLatin1(language.code));
+        Item("mp_tote")->trigger();
+        WaitForJobs();
+        EXPECT_EQ(status->text(), language.one);
+        Item("mp_undo")->trigger();
+        Item("mp_doppelte")->trigger();
+        WaitForJobs();
+        EXPECT_EQ(status->text(), language.two);
+        Item("mp_undo")->trigger();
+    }
 }
 
 TEST_F(ListCareTest, EscapeStopsTheCheckOfFilesAndLeavesTheListAsItWas) {

@@ -1,3 +1,4 @@
+#include "support/flac_bytes.h"
 #include "support/qt_printers.h"
 #include "ui/main/now_playing_picture.h"
 #include "ui/main/player_panel.h"
@@ -36,17 +37,20 @@ protected:
     NowPlayingPictureTest() {
         oldCache = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.Path()));
-        const struct { const char* song; const char* picture; QByteArray bytes; } rows[] = {
+        const struct { const char* song; const char* picture; QByteArray bytes; QByteArray songBytes = {}; } rows[] = {
             {"a/one.wav", "a/cover.png", Png(Qt::red)},
             {"b/two.wav", nullptr, {}},
             {"c/three.wav", "c/Folder.PNG", "\x89PNG\r\n\x1a\n damaged"},
             {"d/four.flac", nullptr, {}},
             {"e/five.wav", "e/front.png", Png(Qt::red)},  // the same picture as one.wav's
+            {"f/six.flac", "f/cover.png", Png(Qt::blue),
+             FlacFile({FlacBlock(0, FlacStreamInfo(44100, 44100)), FlacBlock(6, FlacPicture(3, "\x89PNG\r\n\x1a\n damaged"), true)})},
         };
         for (const auto& row : rows) {
             TWideSong song;
             const QString name = QString::fromLatin1(row.song);
-            song.Set(path, player.files.Write(name, name.endsWith(u".flac") ? FixtureBytes("picture.flac") : QByteArray("RIFF")));
+            const QByteArray songBytes = !row.songBytes.isEmpty() ? row.songBytes : name.endsWith(u".flac") ? FixtureBytes("picture.flac") : QByteArray("RIFF");
+            song.Set(path, player.files.Write(name, songBytes));
             if (row.picture) player.files.Write(QString::fromLatin1(row.picture), row.bytes);
             player.store.SongList.push_back(song);
         }
@@ -109,6 +113,13 @@ TEST_F(NowPlayingPictureTest, ThePanelShowsThePlayingSongsPictureOrNothing) {
     // one.wav and five.wav have the same picture: one file for both.
     EXPECT_EQ(told[0].artFile, told[4].artFile);
     EXPECT_EQ(QDir(cache.Abs(QStringLiteral("tunebarrow"))).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(NowPlayingPictureTest, AFilesOwnPictureThatDoesNotDecodeGivesWayToItsFolders) {
+    PlayAndWait(5);
+    ASSERT_TRUE(Picture()->isVisible());
+    EXPECT_EQ(Picture()->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_FALSE(told.back().artFile.isEmpty());
 }
 
 TEST_F(NowPlayingPictureTest, APictureOfASongNoLongerPlayingIsDropped) {

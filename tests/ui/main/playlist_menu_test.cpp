@@ -118,7 +118,7 @@ TEST_F(PlaylistMenuTest, SaveResultWritesTheLastSearchEvenWhenAllSongsAreShown) 
     Program program;
     Tprog& prog = program.MainWindow();
     program.Store().AppendSong(Song("A", "all"));
-    program.Store().FoundList = {Song("F", "found")};
+    program.Store().FoundList.SetOwnRows({Song("F", "found")});
     program.Store().SearchMode = false;
     AnswerDialog(prog, "SaveList", tree.Abs(QStringLiteral("result.qbl")));
     RunItem(prog, "ergalsqbl");

@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 #include "support/temp_tree.h"
 #include "text/language.h"
+#include "ui/common/window_showing.h"
 #include "ui/main/start_up.h"
 #include "ui/main/tprog.h"
 #include "ui/program.h"
@@ -195,9 +196,12 @@ TEST_F(SettingsFileItemsTest, AMaximizedWindowKeepsTheStoredSizeAndPositionAndGe
 // A place saved on a larger screen or edited by hand still leaves the whole
 // window on the screen it opens on; one that fits is taken as stored.
 TEST_F(SettingsFileItemsTest, TheStoredPlaceIsClampedToTheAvailableScreenAndKeptWhenItFits) {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_GE(screen.width(), 800);
-    ASSERT_GE(screen.height(), 600);
+    const auto program = NewProgram();
+    // The window and the frame drawn around it.
+    const QMargins frame = FrameMargins(program->MainWindow());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry() - frame;
+    ASSERT_GE(screen.width(), 720);
+    ASSERT_GE(screen.height(), 520);
     const struct {
         const char* name;
         QRect stored;
@@ -209,7 +213,6 @@ TEST_F(SettingsFileItemsTest, TheStoredPlaceIsClampedToTheAvailableScreenAndKept
         {"left of and above it", {screen.left() - 900, screen.top() - 50, 700, 500}, {screen.left(), screen.top(), 700, 500}},
         {"taller and wider than it", {100, 100, 99999, 99999}, screen},
     };
-    const auto program = NewProgram();
     for (const auto& c : cases) {
         const QRect& r = c.stored;
         Load(*program, QStringLiteral("[programm]\r\nmaximiert=0\r\nbreite=%1\r\nhoehe=%2\r\nlinks=%3\r\noben=%4\r\n")

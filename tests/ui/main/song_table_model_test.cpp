@@ -40,8 +40,13 @@ TEST(SongTableModel, PassesQtsModelChecksThroughCountCyclesAndAShrinkingList) {
                        QStringLiteral("Album"), QStringLiteral("Track"), QStringLiteral("Year"), QStringLiteral("Genre"),
                        QStringLiteral("File")});
     const auto show = [&](size_t count) {
-        store.ShownList().resize(count);
-        for (size_t i = 0; i < count; ++i) store.ShownList()[i] = Song(static_cast<int>(i) + 1);
+        TWideSongArray rows(count);
+        for (size_t i = 0; i < count; ++i) rows[i] = Song(static_cast<int>(i) + 1);
+        if (store.SearchMode) {
+            store.FoundList.SetOwnRows(std::move(rows));
+        } else {
+            store.SongList = std::move(rows);
+        }
         model.SetRowCount(0);
         EXPECT_EQ(model.rowCount(), 0);
         model.SetRowCount(static_cast<int>(count));

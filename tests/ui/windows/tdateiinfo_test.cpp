@@ -19,12 +19,15 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTableView>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +190,29 @@ TEST_F(TdateiinfoTest, OpenFolderHandsTheFolderFieldToTheFileManager) {
     window->DateiAuslesen(u"Waterloo.mp3"_s);
     Click("Button1");
     EXPECT_EQ(opened.urls.size(), 1);
+}
+
+// Where the window stands the moment it appears: a window manager places a
+// window that asks for no place where it likes (on a busy screen, off its
+// bottom once the picture makes it taller), and takes a move only later.
+class PlaceAtShow : public QObject {
+public:
+    explicit PlaceAtShow(QWidget& window) { window.installEventFilter(this); }
+    std::optional<QPoint> centre;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !centre) centre = static_cast<QWidget*>(watched)->frameGeometry().center();
+        return false;
+    }
+};
+
+TEST_F(TdateiinfoTest, TheWindowAppearsInTheMiddleOfItsScreen) {
+    const PlaceAtShow place(*window);
+    window->mw6Click();
+    ASSERT_TRUE(place.centre);
+    const QPoint middle = window->screen()->availableGeometry().center();
+    EXPECT_LE((*place.centre - middle).manhattanLength(), 2) << place.centre->x() << "," << place.centre->y();
 }
 
 TEST_F(TdateiinfoTest, TextsSwitchWithTheLanguageAndBack) {

@@ -97,7 +97,7 @@ TEST_F(TeinstausgabeTest, TypingSixHexDigitsSetsTheBackgroundAnythingElseChanges
     };
     for (const auto& entry : cases) {
         Type(QString::fromLatin1(entry.typed));
-        EXPECT_EQ(output.Background(), entry.background) << entry.typed;
+        EXPECT_EQ(QColor::fromRgba(output.Background()), entry.background) << entry.typed;
         EXPECT_EQ(EditColour(QPalette::Base), entry.background) << entry.typed;
         EXPECT_EQ(Child<QLineEdit>("Edit1")->text(), QString::fromLatin1(entry.typed)) << "the typed text stays";
     }
@@ -132,7 +132,7 @@ TEST_F(TeinstausgabeTest, TheColourDialogStartsAtTheBackgroundAndItsChoiceIsWrit
     });
     Child<QPushButton>("BitBtn1")->click();
     EXPECT_EQ(offered, QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(output.Background(), QColor(0xc0, 0xd0, 0xe0));
+    EXPECT_EQ(QColor::fromRgba(output.Background()), QColor(0xc0, 0xd0, 0xe0));
     EXPECT_EQ(Child<QLineEdit>("Edit1")->text(), u"#C0D0E0"_s);
     EXPECT_EQ(EditColour(QPalette::Text), QColor(Qt::black));
 
@@ -141,7 +141,7 @@ TEST_F(TeinstausgabeTest, TheColourDialogStartsAtTheBackgroundAndItsChoiceIsWrit
         colours.reject();
     });
     Child<QPushButton>("BitBtn1")->click();
-    EXPECT_EQ(output.Background(), QColor(0xc0, 0xd0, 0xe0)) << "cancelled: nothing changes";
+    EXPECT_EQ(QColor::fromRgba(output.Background()), QColor(0xc0, 0xd0, 0xe0)) << "cancelled: nothing changes";
 }
 
 // Pictures are written in the font's colour, chosen beside the font.
@@ -158,16 +158,16 @@ TEST_F(TeinstausgabeTest, TheTextColourIsChosenBesideTheFontAndLabel3ShowsIt) {
     });
     schriftfarbe->click();
     EXPECT_EQ(offered, QColor(Qt::black));
-    EXPECT_EQ(output.FontColor, QColor(0x80, 0x10, 0x20));
+    EXPECT_EQ(QColor::fromRgba(output.FontColor), QColor(0x80, 0x10, 0x20));
     EXPECT_EQ(Child<QLabel>("Label3")->palette().color(QPalette::WindowText), QColor(0x80, 0x10, 0x20));
-    EXPECT_EQ(output.Background(), QColor(Qt::white));
+    EXPECT_EQ(QColor::fromRgba(output.Background()), QColor(Qt::white));
 
     AnswerNextDialog<QColorDialog>([](QColorDialog& colours) {
         colours.setCurrentColor(Qt::blue);
         colours.reject();
     });
     schriftfarbe->click();
-    EXPECT_EQ(output.FontColor, QColor(0x80, 0x10, 0x20)) << "cancelled: nothing changes";
+    EXPECT_EQ(QColor::fromRgba(output.FontColor), QColor(0x80, 0x10, 0x20)) << "cancelled: nothing changes";
     Language::SetCode(u"en"_s);
     window->Sprache();
     EXPECT_EQ(schriftfarbe->text(), u"Font Color.."_s);
@@ -185,13 +185,18 @@ TEST_F(TeinstausgabeTest, TheFontDialogsChoiceBecomesTheOutputFontAndLabel3Shows
     Child<QPushButton>("BitBtn6")->click();
     // "Courier New" as the system resolves it, so the dialog has it in its list.
     EXPECT_EQ(offered.family(), QFontInfo(QFont(u"Courier New"_s)).family());
-    EXPECT_EQ(output.Font.family(), chosen.family());
-    EXPECT_TRUE(output.Font.bold());
-    EXPECT_EQ(Child<QLabel>("Label3")->font(), output.Font);
+    QFont outputFont;
+    ASSERT_TRUE(outputFont.fromString(output.Font));
+    EXPECT_EQ(outputFont.family(), chosen.family());
+    EXPECT_TRUE(outputFont.bold());
+    const QFont shown = Child<QLabel>("Label3")->font();
+    EXPECT_EQ(shown.family(), chosen.family());
+    EXPECT_EQ(shown.pointSize(), chosen.pointSize());
+    EXPECT_TRUE(shown.bold());
 
     AnswerNextDialog<QFontDialog>([](QFontDialog& fonts) { fonts.reject(); });
     Child<QPushButton>("BitBtn6")->click();
-    EXPECT_EQ(output.Font.family(), chosen.family()) << "cancelled: nothing changes";
+    EXPECT_EQ(output.Font, outputFont.toString()) << "cancelled: nothing changes";
 }
 
 TEST_F(TeinstausgabeTest, FixedSizeCloseBoxOnTopNotModalAndOkCloses) {

@@ -276,6 +276,42 @@ TEST_F(TtxtexportTest, ALongOutputFillsTheBoxInStepsThatANewerTextOrAClearEnds) 
     }
 }
 
+// A closed window is only hidden: a long output leaves its box meanwhile,
+// kept as text, and is there again when the window shows.
+TEST_F(TtxtexportTest, ALongOutputLeavesTheBoxOfAClosedWindowAndComesBack) {
+    constexpr int rows = 20'000;
+    const QString written = QStringLiteral("Abba - Waterloo\n").repeated(rows);
+    struct Case {
+        const char* what;
+        std::function<void(ExportWindow&)> beforeClosing;
+        QString output;
+    };
+    const Case cases[] = {
+        {"as written", [](ExportWindow& w) { w.Output(); }, written},
+        {"edited by hand", [](ExportWindow& w) {
+             w.Output();
+             w.OutputBox()->appendPlainText(QStringLiteral("typed"));
+         }, written + QStringLiteral("\ntyped")},
+        {"closed while it fills", [](ExportWindow& w) {
+             while (!w.OutputBox()->isReadOnly()) QCoreApplication::processEvents();
+         }, written},
+    };
+    for (const Case& c : cases) {
+        ExportWindow w;
+        w.store.SongList.assign(rows, Row("Abba", "Waterloo"));
+        w.window.show();
+        w.Button("Schreiben")->click();
+        c.beforeClosing(w);
+        w.window.close();
+        EXPECT_LE(w.OutputBox()->document()->characterCount(), 1) << c.what;
+        w.Button("Button14")->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().remove(u'\r'), c.output) << c.what;
+        w.window.show();
+        EXPECT_EQ(w.Output(), c.output) << c.what;
+        EXPECT_FALSE(w.OutputBox()->isReadOnly()) << c.what;
+    }
+}
+
 TEST_F(TtxtexportTest, OpeningFromTheMenuWritesFirst) {
     window.Open();
     EXPECT_TRUE(window.isVisible());

@@ -1,4 +1,4 @@
-#include "output/jpeg_writer.h"
+#include "picture/jpeg_writer.h"
 
 #include <QImageReader>
 #include <QBuffer>

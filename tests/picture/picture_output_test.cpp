@@ -1,6 +1,7 @@
 #include "output/output_settings.h"
 #include "output/picture_output.h"
 #include "output/text_file_writer.h"
+#include "picture/text_picture.h"
 #include "support/temp_tree.h"
 #include "support/writing_in.h"
 #include "text/text_encoding.h"
@@ -40,7 +41,7 @@ TEST(PictureOutput, MeasuresTheLinesAndDrawsThemFromTenTen) {
     const QImage picture = TextPicture(text, settings, &reason);
     ASSERT_FALSE(picture.isNull()) << reason.toStdString();
 
-    const QFontMetrics metrics(settings.Font);
+    const QFontMetrics metrics(OutputFont(settings));
     const int h = metrics.size(Qt::TextSingleLine, QStringLiteral("Wg")).height();
     EXPECT_EQ(picture.width(), metrics.horizontalAdvance(lines[1]) + 20);
     EXPECT_EQ(picture.height(), 3 * h + 20);
@@ -61,7 +62,7 @@ TEST(PictureOutput, MeasuresTheLinesAndDrawsThemFromTenTen) {
 
 TEST(PictureOutput, ATrailingLineBreakGivesAnEmptyLastLine) {
     const OutputSettings settings;
-    const int h = QFontMetrics(settings.Font).size(Qt::TextSingleLine, QStringLiteral("Wg")).height();
+    const int h = QFontMetrics(OutputFont(settings)).size(Qt::TextSingleLine, QStringLiteral("Wg")).height();
     QString reason;
     EXPECT_EQ(TextPicture(QStringLiteral("a\r\nb\r\n"), settings, &reason).height(), 3 * h + 20);
     const QImage empty = TextPicture(QString(), settings, &reason);
@@ -71,13 +72,15 @@ TEST(PictureOutput, ATrailingLineBreakGivesAnEmptyLastLine) {
 TEST(PictureOutput, UsesTheFontColourAndBackground) {
     OutputSettings settings;
     ASSERT_TRUE(settings.SetBackgroundFromText(QStringLiteral("#102030")));
-    settings.FontColor = QColor(250, 240, 0);
-    settings.Font.setPixelSize(30);
-    settings.Font.setBold(true);
+    settings.FontColor = qRgb(250, 240, 0);
+    QFont font = OutputFont(settings);
+    font.setPixelSize(30);
+    font.setBold(true);
+    settings.Font = font.toString();
     QString reason;
     const QImage picture = TextPicture(QStringLiteral("IIII"), settings, &reason);
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0x10, 0x20, 0x30));
-    EXPECT_EQ(picture.height(), QFontMetrics(settings.Font).size(Qt::TextSingleLine, QStringLiteral("Wg")).height() + 20);
+    EXPECT_EQ(picture.height(), QFontMetrics(OutputFont(settings)).size(Qt::TextSingleLine, QStringLiteral("Wg")).height() + 20);
     bool foundFontColour = false;
     for (int y = 0; y < picture.height() && !foundFontColour; ++y) {
         for (int x = 0; x < picture.width(); ++x) foundFontColour |= picture.pixel(x, y) == qRgb(250, 240, 0);
@@ -123,7 +126,7 @@ TEST(PictureOutput, APictureThatCannotBeMadeIsReportedAndKeepsTheOldFile) {
     // Wider than libjpeg takes: its error is the reason, and the old JPEG stays.
     const QString jpegName = tree.Write(QStringLiteral("wide.jpg"), "old");
     QString wide(100, u'W');
-    while (QFontMetrics(OutputSettings().Font).horizontalAdvance(wide) <= 65500) wide += wide;
+    while (QFontMetrics(OutputFont(OutputSettings())).horizontalAdvance(wide) <= 65500) wide += wide;
     EXPECT_FALSE(WriteTextFile(jpegName, wide, WritingIn(TextEncoding::Utf8), &error));
     EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". Maximum supported image dimension is 65500 pixels").arg(jpegName));
     QFile jpeg(jpegName);
