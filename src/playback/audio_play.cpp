@@ -100,7 +100,7 @@ TcbAudioPlay::~TcbAudioPlay() {
     }
     joinAllowed_.notify_all();
     if (pipeline_) {
-        gst_element_set_state(pipeline_, GST_STATE_NULL);
+        StopInFull();
         gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
         gst_object_unref(bus_);
         gst_object_unref(pipeline_);
@@ -225,6 +225,23 @@ void TcbAudioPlay::WaitForState(int state) {
                                   .arg(QString::fromUtf8(gst_element_state_get_name(static_cast<GstState>(state))).toLower())
                                   .arg(StateWaitLimit.count()));
         }
+    }
+}
+
+// playbin keeps the decoder of a joined file that failed among its children,
+// and walking down it brings that decoder up once more, which fails again:
+// the first stop can then end short of the null state. Until playbin went
+// down in full it has not set its file groups for the next start, so a URI
+// set now would go to the failed file's group and that file would open again.
+bool TcbAudioPlay::StopInFull() {
+    const auto deadline = std::chrono::steady_clock::now() + StateWaitLimit;
+    for (;;) {
+        if (gst_element_set_state(pipeline_, GST_STATE_NULL) != GST_STATE_CHANGE_FAILURE) {
+            GstState current = GST_STATE_VOID_PENDING;
+            gst_element_get_state(pipeline_, &current, nullptr, 0);
+            if (current == GST_STATE_NULL) return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
     }
 }
 
@@ -356,7 +373,10 @@ void TcbAudioPlay::ReopenAt(int64_t position) {
     }
     const int state = state_;
     // Only a stop in full clears an error the pipeline had.
-    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    if (!StopInFull()) {
+        throw CoreFailure(GST_CORE_ERROR_STATE_CHANGE,
+                          QStringLiteral("The pipeline did not stop within %1 ms.").arg(StateWaitLimit.count()));
+    }
     // The reports of the file dropped are of no interest now.
     while (GstMessage* stale = gst_bus_pop_filtered(bus_, HandledMessages)) gst_message_unref(stale);
     g_object_set(pipeline_, "uri", UriOf(fileName_).constData(), nullptr);

@@ -77,6 +77,9 @@ private:
     bool ReadDuration();
     void ChangeState(int state);
     void WaitForState(int state);
+    // Brings the pipeline to the null state, again if a first try ends short
+    // of it; false when it is not there within StateWaitLimit.
+    bool StopInFull();
     [[noreturn]] void ThrowPipelineError();
     // The URI of the file whose decoding an error came from; empty for
     // errors of the output.

@@ -408,11 +408,12 @@ TEST(TcbAudioPlay, ReplayGainAppliesTheGainOfTheTagsTheModeAndTheSettingsName) {
         // resets the gain, so it is read while the song plays.
         engine->Play();
         gdouble applied = 99.0;
-        // A wait that runs out is reported by the check below, with the gain it saw.
-        static_cast<void>(QTest::qWaitFor([&] {
+        const bool settled = QTest::qWaitFor([&] {
             g_object_get(volume, "result-gain", &applied, nullptr);
             return std::abs(applied - c.applied) < 0.01;
-        }, 1500));
+        }, 1500);
+        // The gain that did not settle in time is shown as it stood last.
+        EXPECT_TRUE(settled) << c.file << " mode " << int(c.settings.mode) << ": the gain stayed at " << applied;
         EXPECT_NEAR(applied, c.applied, 0.01) << c.file << " mode " << int(c.settings.mode);
         gst_object_unref(volume);
     }
