@@ -33,6 +33,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -261,9 +262,14 @@ int main(int argc, char** argv) {
     bench.Measure("header sort (Interpret) again", [&] {
         prog.RunStoreJob(program.ColumnSort().HeaderClick(store, 1, bench.List().model()->rowCount()));
     });
-    bench.Measure("search (\"love\")", [&] {
-        program.Search().SearchWord = QStringLiteral("love");
-        program.Search().SuchenClick();
+    // Enter in the search bar, until its result is shown.
+    prog.findChild<QAction*>(QStringLiteral("msuche"))->trigger();
+    auto* suchwort = prog.findChild<QLineEdit*>(QStringLiteral("suchwort"));
+    suchwort->setText(QStringLiteral("love"));
+    bench.Measure("search (\"love\", Enter)", [&] {
+        QSignalSpy searched(suchwort->parent(), SIGNAL(Searched()));
+        QTest::keyClick(suchwort, Qt::Key_Return);
+        if (searched.isEmpty() && !searched.wait(60000)) std::fprintf(stderr, "the search showed no result\n");
     });
     bench.Measure("show all", [&] { program.Search().AlleClick(); });
     bench.SelectRows(0, int(store.SongList.size() / 2) - 1);

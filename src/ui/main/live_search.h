@@ -10,12 +10,13 @@ class SongSearch;
 class SongStore;
 class StoreJobRunner;
 
-// The searches of "Suchen beim Tippen": each runs on a worker thread over
+// The searches of "Suchen beim Tippen" and of "Suchen" or Enter in the search
+// bar with a word that is not empty: each runs on a worker thread over
 // SongList, which the window only reads meanwhile, and its rows are put in
 // on the GUI thread in one step, with what an ordinary search does after
 // matching. One runs at a time; a newer word cancels it, and a result is
-// shown only if no newer search was asked for, by typing or by hand, since
-// it started.
+// shown only if no newer search was asked for, by typing or by hand (here or
+// by the program's own searches, which run at once), since it started.
 //
 // Store work comes first: a search waits while a store job runs, and a job
 // that starts, or any change of SongList, stops a running search at once

@@ -75,6 +75,8 @@ void QuickSearchItems::AkSongsSuchen(int column) {
 }
 
 void QuickSearchItems::Search(int column, const QString& value) {
+    // A search by hand or of the typed word still to come would replace it.
+    searchMenu_.Bar().DropTypedSearch();
     searchMenu_.ShowBar();
     searchMenu_.Bar().SetWord(value);
     RunQuickSearch(search_, column, value);

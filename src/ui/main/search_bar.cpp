@@ -103,10 +103,18 @@ void SearchBar::sprache(bool german) {
     ShowSearchNote();
 }
 
+// The word is searched on a worker thread, as a typed one is, and its rows
+// are swapped in once found, so the window goes on handling events meanwhile.
+// An empty word shows all songs, which takes no pass over the rows: at once.
 void SearchBar::SuchenClick() {
-    DropTypedSearch();
-    ShowingErrors(window(), [this] { search_.SuchenClick(); });
-    Q_EMIT Searched();
+    if (search_.SearchWord.isEmpty()) {
+        DropTypedSearch();
+        ShowingErrors(window(), [this] { search_.SuchenClick(); });
+        Q_EMIT Searched();
+        return;
+    }
+    typingPause_->stop();
+    live_->Search();
 }
 
 void SearchBar::SetSearchWhileTyping(bool on) {

@@ -16,8 +16,8 @@ class StoreJobRunner;
 // The search bar `pa_suche` above the list: the edit `suchwort`, the buttons
 // "Suchen", "Optionen" and "Alle Zeigen" and the check box "RegEx". A note
 // beside them tells why a regular expression finds nothing or that a search
-// was stopped. The bar starts hidden. With "Suchen beim Tippen", a pause in
-// typing searches the word on a worker thread (LiveSearch).
+// was stopped. The bar starts hidden. "Suchen", Enter and, with "Suchen beim
+// Tippen", a pause in typing search the word on a worker thread (LiveSearch).
 class SearchBar : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +26,9 @@ public:
     // Texts of the buttons in German or English.
     void sprache(bool german);
 
-    // Both replace a search of the typed word still running or waiting.
+    // Both replace a search of the typed word, or by hand, still running or
+    // waiting. SuchenClick searches a word that is not empty on a worker
+    // thread (LiveSearch) and emits Searched once its result is shown.
     void SuchenClick();  // "Suchen", Enter in suchwort: search for the word
     void AlleClick();    // "Alle Zeigen": leave search mode, show the playlist
     // The list was shown or hidden by other means ("Alle Songs zeigen",
@@ -48,8 +50,8 @@ public:
 Q_SIGNALS:
     // "Optionen": show or hide the options panel.
     void OptClicked();
-    // A search of the word ran, by a click or Enter, or the result of a
-    // pause in typing is shown.
+    // The result of a search of the word, by a click, Enter or a pause in
+    // typing, is shown.
     void Searched();
 
 protected:

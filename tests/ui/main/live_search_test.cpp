@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <semaphore>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -146,7 +147,7 @@ TEST_F(LiveSearchTest, TenKeysInABurstRunAtMostTwoSearchesAndTheViewEndsOnTheLas
     for (const Case& c : cases) {
         // Some other result first, so the last word's is seen to replace it.
         suchwort->setText(u"beatles"_s);
-        QTest::keyClick(suchwort, Qt::Key_Return);
+        PressEnter();
         suchwort->clear();
         const HeldSearches counted(program->Search(), 0, false);
         QSignalSpy shown(bar, SIGNAL(Searched()));
@@ -191,18 +192,21 @@ TEST_F(LiveSearchTest, WhatTheUserDoesByHandDuringATypedSearchIsWhatStaysShown) 
         std::function<void()> act;
         QStringList titles;
         QString status;
+        // A search by hand on the worker: it starts once the typed search,
+        // held here, has ended.
+        bool onWorker = false;
     };
     const Case cases[] = {
         {"Enter", [&] {
              Keys(u"\b\b\b\bqueen"_s);
              QTest::keyClick(suchwort, Qt::Key_Return);
-         }, queen, u"2 Files Found (7min 57sec)"_s},
+         }, queen, u"2 Files Found (7min 57sec)"_s, true},
         {"Suchen", [&] {
              Keys(u"\b\b\b\bqueen"_s);
              Click(Child<QPushButton>(*bar, "Suchen"));
-         }, queen, u"2 Files Found (7min 57sec)"_s},
-        // A quick search sets the word without cancelling the running search
-        // and starts no typed search of its own.
+         }, queen, u"2 Files Found (7min 57sec)"_s, true},
+        // A quick search drops the running search, sets the word and starts
+        // no typed search of its own.
         {"Songs by this Artist", [&] {
              SelectRow(3);
              Item("pss0")->trigger();
@@ -219,17 +223,94 @@ TEST_F(LiveSearchTest, WhatTheUserDoesByHandDuringATypedSearchIsWhatStaysShown) 
         const HeldSearches held(program->Search(), 1, false);
         Keys(u"abba"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return held.Holding(); }, 10000)) << c.name;
+        QSignalSpy searched(bar, SIGNAL(Searched()));
         c.act();
-        EXPECT_EQ(ShownTitles(), c.titles) << c.name;
-        EXPECT_EQ(status->text(), c.status) << c.name;
+        if (!c.onWorker) {
+            EXPECT_EQ(ShownTitles(), c.titles) << c.name;
+            EXPECT_EQ(status->text(), c.status) << c.name;
+        }
 
+        if (c.onWorker) {
+            EXPECT_EQ(ShownTitles(), all) << c.name;
+            EXPECT_EQ(searched.count(), 0) << c.name;
+        }
         held.Release();
+        if (c.onWorker) {
+            EXPECT_TRUE(searched.wait(20000)) << c.name;
+            EXPECT_EQ(searched.count(), 1) << c.name;
+        }
         WaitUntilSettled();
         QApplication::processEvents();
         EXPECT_EQ(ShownTitles(), c.titles) << c.name;
         EXPECT_EQ(status->text(), c.status) << c.name;
-        EXPECT_EQ(held.Started(), 1) << c.name;
+        EXPECT_EQ(held.Started(), c.onWorker ? 2 : 1) << c.name;
     }
+}
+
+// "Suchen" and Enter search on a worker too: while that search is held there,
+// the window goes on handling events and shows the rows it showed, until the
+// result is swapped in at once.
+TEST_F(LiveSearchTest, ASearchByHandLeavesTheWindowRespondingAndTheOldRowsShownUntilItsResult) {
+    Item("m_suchetippen")->trigger();
+    const QStringList all = {u"Waterloo"_s, u"Bohemian Rhapsody"_s, u"Mamma Mia"_s, u"We Will Rock You"_s, u"Let It Be"_s};
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"Enter", [&] { QTest::keyClick(suchwort, Qt::Key_Return); }},
+        {"Suchen", [&] { Click(Child<QPushButton>(*bar, "Suchen")); }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        program->Store().ShowAll();
+        suchwort->setFocus();
+        suchwort->setText(u"queen"_s);
+        const HeldSearches held(program->Search(), 1, false);
+        QSignalSpy searched(bar, SIGNAL(Searched()));
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.Holding(); }, 10000));
+        EXPECT_TRUE(live->Running());
+
+        // Timers fire and keys reach the window meanwhile.
+        bool timerFired = false;
+        QTimer::singleShot(0, prog, [&] { timerFired = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired; }, 10000));
+        ASSERT_EQ(suchwort->cursorPosition(), 5);
+        QTest::keyClick(suchwort, Qt::Key_Home);
+        EXPECT_EQ(suchwort->cursorPosition(), 0);
+        EXPECT_TRUE(held.Holding());
+        EXPECT_EQ(searched.count(), 0);
+        EXPECT_FALSE(program->Store().SearchMode);
+        EXPECT_EQ(ShownTitles(), all);
+        EXPECT_EQ(status->text(), allShown);
+
+        held.Release();
+        ASSERT_TRUE(searched.wait(20000));
+        EXPECT_TRUE(program->Store().SearchMode);
+        EXPECT_EQ(ShownTitles(), (QStringList{u"Bohemian Rhapsody"_s, u"We Will Rock You"_s}));
+        EXPECT_EQ(status->text(), u"2 Files Found (7min 57sec)"_s);
+        EXPECT_EQ(held.Started(), 1);
+        WaitUntilSettled();
+        EXPECT_EQ(searched.count(), 1);
+    }
+}
+
+// A newer search by hand cancels one still running, whose result never shows.
+TEST_F(LiveSearchTest, ANewerSearchByHandReplacesOneStillRunning) {
+    Item("m_suchetippen")->trigger();
+    suchwort->setText(u"queen"_s);
+    const HeldSearches held(program->Search(), 1, true);
+    QSignalSpy searched(bar, SIGNAL(Searched()));
+    QTest::keyClick(suchwort, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.Holding(); }, 10000));
+
+    suchwort->setText(u"abba"_s);
+    PressEnter();
+    EXPECT_EQ(held.CancelsSeen(), 1);
+    EXPECT_EQ(ShownTitles(), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
+    EXPECT_EQ(status->text(), u"2 Files Found (6min 6sec)"_s);
+    WaitUntilSettled();
+    QApplication::processEvents();
+    EXPECT_EQ(searched.count(), 1);
+    EXPECT_EQ(ShownTitles(), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
+    EXPECT_EQ(held.Started(), 2);
 }
 
 // A playlist given on the command line is read as a store job: the typed

@@ -63,14 +63,14 @@ TEST_F(SearchBarTest, CtrlFShowsTheBarEnterSearchesAndHidingItShowsAllAgain) {
     Type(u"abba"_s);
     KeyPresses atTheBar(bar);
     KeyPresses atTheWindow(prog);
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     EXPECT_EQ(atTheBar.count + atTheWindow.count, 0);
     EXPECT_TRUE(program->Store().SearchMode);
     EXPECT_EQ(ShownTitles(), (QStringList{u"Waterloo"_s, u"Mamma Mia"_s}));
     EXPECT_EQ(status->text(), u"2 Files Found (6min 6sec)"_s);
     EXPECT_EQ(suchwort->text(), u"abba"_s);
     program->SetLanguage(u"de"_s);
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     EXPECT_EQ(status->text(), u"2 Dateien gefunden (6min 6sec)"_s);
     program->SetLanguage(u"en"_s);
 
@@ -85,7 +85,7 @@ TEST_F(SearchBarTest, CtrlFShowsTheBarEnterSearchesAndHidingItShowsAllAgain) {
 TEST_F(SearchBarTest, AnEmptyWordAndShowAllLeaveSearchModeAndKeepTheResult) {
     Item("msuche")->trigger();
     Type(u"queen"_s);
-    Click(Child<QPushButton>(*bar, "Suchen"));
+    ClickSuchen();
     ASSERT_EQ(ShownTitles(), QStringList{u"Bohemian Rhapsody"_s});
 
     Click(Child<QPushButton>(*bar, "Alle"));
@@ -93,9 +93,9 @@ TEST_F(SearchBarTest, AnEmptyWordAndShowAllLeaveSearchModeAndKeepTheResult) {
     EXPECT_EQ(ShownTitles().size(), 3);
     EXPECT_EQ(suchwort->text(), u"queen"_s);
 
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     Type(QString());
-    QTest::keyClick(suchwort, Qt::Key_Enter);
+    PressEnter(Qt::Key_Enter);
     EXPECT_FALSE(program->Store().SearchMode);
     EXPECT_EQ(ShownTitles().size(), 3);
     EXPECT_EQ(program->Store().FoundList.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(SearchBarTest, ASearchShowAllAndASortShowTheNewListFromItsFirstRow) {
 
     scrollToEnd();
     Type(u"abba"_s);
-    Click(Child<QPushButton>(*bar, "Suchen"));
+    ClickSuchen();
     ASSERT_EQ(lv->model()->rowCount(), 1502);
     EXPECT_TRUE(firstRowShown());
 
@@ -151,7 +151,7 @@ TEST_F(SearchBarTest, TheRegexBoxAndMenuItemMirrorEachOther) {
     EXPECT_TRUE(m_regexsuche->isChecked());
     EXPECT_TRUE(Criteria().regex);
     Type(u"^wat"_s);
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     EXPECT_EQ(ShownTitles(), QStringList{u"Waterloo"_s});
 
     m_regexsuche->trigger();
@@ -176,7 +176,7 @@ TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUser
     EXPECT_TRUE(Note()->isVisible());
     EXPECT_EQ(Note()->text(), english);
     EXPECT_EQ(suchwort->toolTip(), english);
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     EXPECT_EQ(status->text(), u"0 Files Found "_s);
     EXPECT_EQ(Note()->text(), english);
 
@@ -206,7 +206,7 @@ TEST_F(SearchBarTest, ASearchThatRunsOutOfTimeSaysSoUntilSearchModeEnds) {
     Click(Child<QCheckBox>(*bar, "regexsuche"));
     Type(u"a"_s);
     EXPECT_FALSE(Note()->isVisible());
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     EXPECT_TRUE(program->Search().Stopped());
     EXPECT_EQ(status->text(), u"0 Files Found "_s);
     EXPECT_TRUE(Note()->isVisible());
@@ -223,7 +223,7 @@ TEST_F(SearchBarTest, SongsAddedInSearchModeAreSearchedWithTheWordAndCriteriaOfT
     TempTree tree;
     Item("msuche")->trigger();
     Type(u"abba"_s);
-    QTest::keyClick(suchwort, Qt::Key_Return);
+    PressEnter();
     ASSERT_EQ(ShownTitles().size(), 2);
 
     // The word as it stands now, and the path column ticked meanwhile.

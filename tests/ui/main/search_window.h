@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -68,6 +70,21 @@ protected:
     void AddRows(std::initializer_list<RowTexts> rows) {
         for (const RowTexts& row : rows) program->Store().AppendSong(Row(row));
         program->Store().RefreshList();
+    }
+    // A search by hand of a word that is not empty runs on a worker; these
+    // return once its result is shown (the bar's Searched).
+    void Searching(const std::function<void()>& start) {
+        QSignalSpy searched(bar, SIGNAL(Searched()));
+        start();
+        if (searched.isEmpty()) {
+            EXPECT_TRUE(searched.wait(20000));
+        }
+    }
+    void PressEnter(Qt::Key key = Qt::Key_Return) {
+        Searching([&] { QTest::keyClick(suchwort, key); });
+    }
+    void ClickSuchen() {
+        Searching([&] { Click(Child<QAbstractButton>(*bar, "Suchen")); });
     }
     // The titles the list view shows, in its order.
     QStringList ShownTitles() const {
