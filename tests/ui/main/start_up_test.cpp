@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray PlaylistLine(const char* artist, const char* title, const QString& path) {
@@ -154,6 +156,8 @@ TEST_F(StartUpTest, TheSplashBringsUpTheMainWindowFromItsEighthTickAndLeavesAtTh
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 350);
     EXPECT_TRUE(timer->isActive());
+    // The test gives the ticks: a slow run must not get one of the timer's own between them.
+    timer->setInterval(std::numeric_limits<int>::max());
     for (int tick = 1; tick <= 11; ++tick) {
         splash.Timer1Timer();
         EXPECT_EQ(program.MainWindow().isVisible(), tick >= 8) << tick;
