@@ -30,21 +30,21 @@ void PlayingRow::sprache(bool german) {
 
 int PlayingRow::Row() const { return playback_.AudioPlayer ? ShownRowOfFile(store_, playback_.CurrentSongPath) : -1; }
 
-void PlayingRow::Mark() {
-    const int row = Row();
-    model_.SetPlayingPath(row < 0 ? QString() : store_.ShownList()[row][path]);
-}
+void PlayingRow::Mark(int row) { model_.SetPlayingPath(row < 0 ? QString() : store_.ShownList()[row][path]); }
 
 void PlayingRow::SongStarting(const QString& resolvedPath) {
     // A start that failed was followed by the next song's; only the song
     // that plays counts.
     if (resolvedPath != playback_.CurrentSongPath || !playback_.AudioPlayer) return;
-    Mark();
-    if (mp_folgen->isChecked()) akp_laufendClick();
+    // One look for the row (a pass over the list at worst) serves both.
+    const int row = Row();
+    Mark(row);
+    if (mp_folgen->isChecked()) GoTo(row);
 }
 
-void PlayingRow::akp_laufendClick() {
-    const int row = Row();
+void PlayingRow::akp_laufendClick() { GoTo(Row()); }
+
+void PlayingRow::GoTo(int row) {
     if (row < 0) return;
     const QModelIndex index = model_.index(row, 0);
     lv_.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -36,7 +36,9 @@ public:
 
 private:
     int Row() const;
-    void Mark();
+    void Mark(int row);
+    // Selects the row and scrolls it to the middle; -1 does nothing.
+    void GoTo(int row);
 
     SongStore& store_;
     const PlaybackControl& playback_;
