@@ -20,10 +20,11 @@ size_t UsableCores();
 size_t ParallelParts(size_t count, size_t minimumPerPart, size_t maximumParts = SIZE_MAX);
 
 // Runs work(part, begin, end) for each of `parts` consecutive parts of
-// [0, count), the first on the calling thread and every other on a thread of
-// its own, and returns when all are done. With more parts than items some
-// parts are empty. A part whose thread cannot start runs on the calling
-// thread; the first exception of any part is thrown here when all are done.
+// [0, count), the first on the calling thread and every other on a worker of
+// its own (base/worker_pool.h), and returns when all are done. With more
+// parts than items some parts are empty. A part no worker can take runs on
+// the calling thread; the first exception of any part is thrown here when
+// all are done.
 void ParallelFor(size_t parts, size_t count, const std::function<void(size_t part, size_t begin, size_t end)>& work);
 
 // For tests: while alive, ParallelParts returns `parts`, so every way of

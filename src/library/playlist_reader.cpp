@@ -3,6 +3,7 @@
 #include "base/memory_room.h"
 #include "base/parallel_parts.h"
 #include "base/prefault.h"
+#include "base/worker_pool.h"
 #include "library/playlist_parts.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
@@ -23,12 +24,12 @@
 #include <functional>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -251,11 +252,22 @@ public:
 
     PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, Commit commit)
         : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1), blocks_(threads > 0 ? 32 : 1) {
-        // Helpers that cannot start (no memory, the limit of threads
+        // Helpers no worker takes (no memory, the limit of threads
         // reached) leave fewer; with none, Submit does all.
         try {
-            for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
-        } catch (const std::exception&) {
+            helpers_.reserve(size_t(threads));
+            for (int i = 0; i < threads; ++i) {
+                const auto ended = std::make_shared<std::promise<void>>();
+                std::future<void> helper = ended->get_future();
+                if (!RunOnWorker([this, ended] {
+                        Work();
+                        ended->set_value();
+                    })) {
+                    break;
+                }
+                helpers_.push_back(std::move(helper));
+            }
+        } catch (const std::bad_alloc&) {
         }
     }
 
@@ -267,7 +279,7 @@ public:
             stopping_ = true;
         }
         work_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
+        for (const std::future<void>& helper : helpers_) helper.wait();
     }
 
     // Commits the oldest parts while too many are on their way.
@@ -276,7 +288,7 @@ public:
         part->number = submitted_++;
         part->offset = offset;
         part->byteCount = byteCount;
-        if (threads_.empty()) {
+        if (helpers_.empty()) {
             QString text;
             DecodePart(*part, source_, encoding_, breaks_, text, blocks_);
             if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
@@ -383,7 +395,7 @@ private:
     std::deque<Placement> placing_;
     int moving_ = 0;  // placements a helper has taken and not finished
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<std::future<void>> helpers_;
 };
 
 // The end of the part that starts at `start`: the first cut (see

@@ -1,0 +1,13 @@
+#include "base/malloc_thresholds.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void FixMallocThresholds() {
+#ifdef __GLIBC__
+    // Both are set, so what the program freed before this call does not count.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+#endif
+}
