@@ -1,5 +1,7 @@
 #include "base/malloc_thresholds.h"
 
+#include <cstdlib>  // defines __GLIBC__ on glibc
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

@@ -15,7 +15,10 @@ size_t UsableCores();
 
 // How many parts `count` items are cut into: one per usable core, none with
 // fewer than `minimumPerPart` items, no more than `maximumParts`, at least
-// one. While a ForcedParallelParts is alive, its number instead, whatever
+// one. A part costs 10-40 us of the pass (bench/worker_pool_bench
+// BM_ParallelForPerCall); the cheapest work per row, reading a text, takes
+// 10 ns (BM_PartOfRows: 2,048 rows 20 us, 16,384 rows 163 us, 50,000 rows
+// 507 us), so a minimum keeps each part well above that cost. While a ForcedParallelParts is alive, its number instead, whatever
 // `count` is.
 size_t ParallelParts(size_t count, size_t minimumPerPart, size_t maximumParts = SIZE_MAX);
 

@@ -15,8 +15,9 @@
 // ParallelFor) cannot deadlock. The number of workers is the most tasks that
 // ran at once, which ParallelParts keeps near UsableCores() for the passes.
 //
-// bench/worker_pool_bench, 15 cores: ParallelFor of 15 empty parts 9.6 us
-// with a thread started per part, 2.1 us here (BM_ParallelForPerCall).
+// bench/worker_pool_bench BM_ParallelForPerCall, 15 cores, load average 6
+// (medians): a pass of 2 / 4 / 15 empty parts takes 43 / 84 / 489 us with a
+// thread started per part, 40 / 54 / 154 us here.
 //
 // A task must not throw: what it throws ends the program.
 using PartTask = std::function<void(size_t index)>;

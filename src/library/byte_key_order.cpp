@@ -7,7 +7,8 @@
 
 namespace {
 
-// Rows per part below which another thread costs more than it saves.
+// Even at the cheapest row work such a part takes 0.5 ms, against the 10-40 us
+// another part costs the pass (base/parallel_parts.h).
 constexpr size_t MinimumRowsPerPart = 50'000;
 
 struct KeyEntry {

@@ -146,7 +146,9 @@ void GatherOwnTexts(QString& text, std::vector<LineFields>& lines) {
 // a run of consecutive parts: a part's texts (about 250 KB) are far less
 // than a huge page, a run's lie on several, so far fewer page faults (each
 // costs about as much as filling its page) and far fewer pages to give back
-// when the list goes.
+// when the list goes. `tunebarrow-cli total` of 1,000,000 rows (hyperfine,
+// load average 6): 84 ms with 32 parts to a block, 127 ms with a block per
+// part (system time 84 -> 174 ms); peak resident 267 vs 253 MB.
 class PartTextBlocks {
 public:
     explicit PartTextBlocks(size_t partsPerBlock) : partsPerBlock_(partsPerBlock) {}
