@@ -440,7 +440,9 @@ std::optional<qint64> PartEnd(const PlaylistSource& source, qint64 bodyStart, qi
 // Room for the rows still to come, judged from the first part's share of
 // the file; the list still grows by half at least, so many small loads stay
 // cheap. The new room takes huge pages where it can: a page fault costs
-// about as much as filling the page with rows.
+// about as much as filling the page with rows. `tunebarrow-cli total` of
+// 1,000,000 rows (perf stat, 15 runs, load average 8-10): 17,500-21,100
+// page faults with the advice, 30,600-31,400 without; the time within noise.
 void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize) {
     if (first.byteCount <= 0 || fileSize <= first.byteCount) return;
     const double expected = double(first.rows.size()) * double(fileSize) / double(first.byteCount) * 1.02;
