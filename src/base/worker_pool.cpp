@@ -37,6 +37,7 @@ public:
             try {
                 chosen.reserve(count);
                 workers_.reserve(workers_.size() + count);
+                idle_.reserve(workers_.size() + count);  // a worker going idle never allocates
             } catch (const std::bad_alloc&) {
                 return 0;
             }
@@ -141,5 +142,9 @@ size_t RunOnWorkers(size_t count, PartTask task) {
 }
 
 bool RunOnWorker(std::function<void()> task) {
-    return RunOnWorkers(1, [task = std::move(task)](size_t) { task(); }) == 1;
+    try {
+        return RunOnWorkers(1, [task = std::move(task)](size_t) { task(); }) == 1;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
