@@ -10,6 +10,6 @@ void FixMallocThresholds() {
 #ifdef __GLIBC__
     // Both are set, so what the program freed before this call does not count.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }

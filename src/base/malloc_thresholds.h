@@ -5,15 +5,17 @@
 // alone (up to 32 MB) and, with it, how much free memory at the top of a
 // thread's arena stays kept (up to 64 MB each); malloc_trim does not give
 // back those tops of the workers' arenas. Fixed at glibc's largest mapping
-// size and its default keeping size, blocks up to 32 MB still come from the
+// size and a keeping size of 4 MB, blocks up to 32 MB still come from the
 // arenas, and what the workers free goes back.
 //
-// bench/window_actions_bench, 1,000,000 rows, three rounds each of before
-// and after, interleaved (load average 6-9): resident after the load 333 ->
-// 329 MB, after two header sorts 426-429 -> 329 MB, after the export window
-// is closed 846-866 -> 623 MB, after "clear" 669-703 -> 446-450 MB; the
-// sorts take 97-159 / 81-103 -> 103-117 / 81-98 ms, the load 71-144 ->
-// 88-127 ms; a sort's peak rises from +104-117 to +157 MB.
+// bench/window_actions_bench, 1,000,000 rows, four rounds each, interleaved
+// (load average 8-11), medians: resident after the load 334 -> 331 MB, after
+// two header sorts 427-439 -> 334 MB, after the export window is closed
+// 789-878 -> 637-652 MB, after "clear" 628-708 -> 456-467 MB. The load 103
+// -> 104 ms, "Playlist Laden" 132 -> 134 ms, saving 198 -> 203 ms; the first
+// sort 124 -> 112 ms, the second 84 -> 98 ms (it no longer reuses the
+// memory the first kept). Keeping 128 KB made saving 12 % slower; keeping
+// 16 MB left 413-420 MB after the sorts.
 //
 // The long session of the window sets it; a command that ends after one
 // pass gains nothing from it.
