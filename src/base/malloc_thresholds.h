@@ -9,13 +9,14 @@
 // arenas, and what the workers free goes back.
 //
 // bench/window_actions_bench, 1,000,000 rows, four rounds each, interleaved
-// (load average 8-11), medians: resident after the load 334 -> 331 MB, after
-// two header sorts 427-439 -> 334 MB, after the export window is closed
-// 789-878 -> 637-652 MB, after "clear" 628-708 -> 456-467 MB. The load 103
-// -> 104 ms, "Playlist Laden" 132 -> 134 ms, saving 198 -> 203 ms; the first
-// sort 124 -> 112 ms, the second 84 -> 98 ms (it no longer reuses the
-// memory the first kept). Keeping 128 KB made saving 12 % slower; keeping
-// 16 MB left 413-420 MB after the sorts.
+// (load average 10-12), medians: resident after the load 334 -> 332 MB,
+// after two header sorts 428-437 -> 330 MB, after the export window is
+// closed 832-882 -> 674-678 MB, after "clear" 672-730 -> 471-487 MB. The
+// load 102 -> 104 ms, "Playlist Laden" 180 -> 170 ms, saving 206 -> 202 ms,
+// the two sorts 132 / 98 -> 97 / 79 ms (with the sort's two arrays, see
+// library/byte_key_order.cpp; without them the second sort took 84 -> 98
+// ms, no longer reusing the memory the first kept). Keeping 128 KB made
+// saving 12 % slower; keeping 16 MB left 413-420 MB after the sorts.
 //
 // The long session of the window sets it; a command that ends after one
 // pass gains nothing from it.
