@@ -101,7 +101,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
     connect(playbackMenu_, &PlaybackMenu::mw5Click, this, &Tprog::mw5Click);
     connect(playbackMenu_, &PlaybackMenu::mw6Click, this, &Tprog::mw6Click);
-    playback_.ModesChanged = [this] { playbackMenu_->ShowMarks(); };
+    connect(&playback_, &PlaybackControl::ModesChanged, playbackMenu_, &PlaybackMenu::ShowMarks);
     quickSearch_ = new QuickSearchItems(search, store_, playback_, *searchMenu_, *this);
     listPopup_ = new ListPopup(*popup, *lv, *quickSearch_, selectedRow);
     statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
