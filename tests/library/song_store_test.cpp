@@ -387,6 +387,33 @@ TEST_F(SongStoreTest, RunningTotalAndTheSearchResultFollowEveryChange) {
     }
 }
 
+// Every listener hears each change: before SongList changes, with the old
+// rows; a refresh in search mode searches again before anyone hears of the
+// new shown list.
+TEST_F(SongStoreTest, EachListenerHearsTheChangesInTheirOrder) {
+    store.AppendSong(Row(QStringLiteral("x")));
+    store.AppendSong(Row(QStringLiteral("y")));
+    QStringList heard;
+    for (const QString listener : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const auto hear = [&, listener](const char* what) {
+            return [&heard, &store = store, listener, what] {
+                heard << QString::fromLatin1(what) + listener + u':' + QString::number(store.ShownList().size()) + u'/' + QString::number(store.SongList.size());
+            };
+        };
+        QObject::connect(&events, &SongStoreEvents::BeforeSongListChange, hear("before"));
+        QObject::connect(&events, &SongStoreEvents::SearchAgain, hear("search"));
+        QObject::connect(&events, &SongStoreEvents::ShownListChanged, hear("shown"));
+    }
+    // The last listener is the search.
+    QObject::connect(&events, &SongStoreEvents::SearchAgain, [&] { store.FoundList.SetRows({1}); });
+    store.SearchMode = true;
+    store.RefreshList();
+    EXPECT_EQ(heard, (QStringList{"search1:0/2", "search2:0/2", "shown1:1/2", "shown2:1/2"}));
+    heard.clear();
+    store.Clear();
+    EXPECT_EQ(heard, (QStringList{"before1:1/2", "before2:1/2", "shown1:0/0", "shown2:0/0"}));
+}
+
 // A search reading SongList on another thread stops before the list changes
 // under it, whichever way the list changes.
 TEST_F(SongStoreTest, EveryChangeOfTheSongListCallsTheHookBeforeItChanges) {
