@@ -168,7 +168,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     oneInstance->OnNewInstance = [this](QObject* Sender, uint32_t ProcessId, const QStringList& Params, bool& Allow) {
         OneInstanceNewInstance(Sender, ProcessId, Params, Allow);
     };
-    oneInstance->ForceForegroundWindow = [this] { ForceForegroundWindow(); };
+    connect(oneInstance, &TOneInstanceCheck::ForceForegroundWindow, this, &Tprog::ForceForegroundWindow);
 }
 
 QMenu* Tprog::AddMenu(const char* name) {
