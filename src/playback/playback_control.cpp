@@ -27,7 +27,7 @@ PlaybackControl::PlaybackControl(SongStore& store, RecentSongs& recent, AudioEng
                                  std::function<int(int count)> randomRow)
     : store_(store), recent_(recent), createEngine_(std::move(createEngine)), randomRow_(std::move(randomRow)) {}
 
-int PlaybackControl::ClockSeededRow(int count) { return static_cast<int>(QRandomGenerator::global()->bounded(count)); }
+int PlaybackControl::GlobalRandomRow(int count) { return static_cast<int>(QRandomGenerator::global()->bounded(count)); }
 
 PlaybackControl::~PlaybackControl() = default;
 

@@ -23,11 +23,11 @@ class PlaybackControl : public QObject, public AudioEngineOwner {
 public:
     // `randomRow` picks a row 0..count-1 for random order.
     PlaybackControl(SongStore& store, RecentSongs& recent, AudioEngineFactory createEngine,
-                    std::function<int(int count)> randomRow = &ClockSeededRow);
+                    std::function<int(int count)> randomRow = &GlobalRandomRow);
     ~PlaybackControl() override;
 
-    // A row of Qt's generator, seeded from the clock.
-    static int ClockSeededRow(int count);
+    // A row from Qt's global generator.
+    static int GlobalRandomRow(int count);
 
     void SetView(PlaybackView* view) { view_ = view; }
 
@@ -63,6 +63,7 @@ public:
     // The volume slider, 0..100, and its mute: kept across songs.
     int Volume = 100;
     bool Muted = false;
+
     // Starts the song of a stored path; never raises.
     void PlaySong(const QString& path);
     void OpenPlayer(const QString& real);

@@ -40,7 +40,7 @@ class Program {
 public:
     // Creates the windows in the current language; none is shown yet.
     // `desktopSize` is the size the start checks the window against.
-    explicit Program(std::function<QSize()> desktopSize = &StartUp::ScreensSize);
+    explicit Program(std::function<QSize()> desktopSize = &StartUp::DesktopSize);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -24,6 +24,6 @@ struct ScriptedPlayback {
     SongStoreEvents events;
     SongStore store{&events};
     RecentSongs recent;
-    std::function<int(int count)> randomRow = &PlaybackControl::ClockSeededRow;
+    std::function<int(int count)> randomRow = &PlaybackControl::GlobalRandomRow;
     PlaybackControl control;
 };

@@ -14,7 +14,7 @@ StartUp::StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store, std
     connect(&prog_, &Tprog::Activated, this, &StartUp::MainWindowActivated);
 }
 
-QSize StartUp::ScreensSize() {
+QSize StartUp::DesktopSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualSize() : QSize();
 }

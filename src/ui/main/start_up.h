@@ -18,10 +18,10 @@ class StartUp : public QObject {
 public:
     // `desktopSize` tells the size of the desktop, all screens together;
     // tests give their own.
-    StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store, std::function<QSize()> desktopSize = &ScreensSize);
+    StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store, std::function<QSize()> desktopSize = &DesktopSize);
 
-    // The virtual size of the primary screen's desktop.
-    static QSize ScreensSize();
+    // The desktop of all screens together, as the primary screen tells it.
+    static QSize DesktopSize();
 
     // The command line after the program's own name.
     QStringList Arguments;
