@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-// What a store tells its listeners, on the thread that changes it. Apart from
-// the store: the scratch stores of store jobs are freed on the background
-// releaser's thread, which must not destroy a QObject of the GUI thread, so
-// only a store made with one of these (the program's, owned beside it)
-// tells anyone anything.
+// What a store tells its listeners. Apart from the store, which only points
+// here: a store may be freed on any thread (the scratch stores of store jobs
+// are freed on the background releaser's), a QObject only on its own. Only
+// the program's store has one, owned beside it, and changes on its thread;
+// the scratch stores tell no one.
 class SongStoreEvents : public QObject {
     Q_OBJECT
 public:
