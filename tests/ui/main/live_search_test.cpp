@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Holds searches of the typed word in the search's hook, on their worker
-// thread, so a test decides when they go on: the first `count` wait there
-// until Release(), or, with `untilCancelled`, also until they are cancelled.
-// The state is shared with the hook, which prepared searches copy.
+// Holds searches of the typed word at the search's BeforePreparedMatching, on
+// their worker thread, so a test decides when they go on: the first `count`
+// wait there until Release(), or, with `untilCancelled`, also until they are
+// cancelled. The state is shared with the connection.
 class HeldSearches {
     struct State {
         std::mutex mutex;
