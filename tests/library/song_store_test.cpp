@@ -394,7 +394,7 @@ TEST_F(SongStoreTest, EachListenerHearsTheChangesInTheirOrder) {
     store.AppendSong(Row(QStringLiteral("x")));
     store.AppendSong(Row(QStringLiteral("y")));
     QStringList heard;
-    for (const QString listener : {QStringLiteral("1"), QStringLiteral("2")}) {
+    for (const QString& listener : {QStringLiteral("1"), QStringLiteral("2")}) {
         const auto hear = [&, listener](const char* what) {
             return [&heard, &store = store, listener, what] {
                 heard << QString::fromLatin1(what) + listener + u':' + QString::number(store.ShownList().size()) + u'/' + QString::number(store.SongList.size());
