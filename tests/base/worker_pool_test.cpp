@@ -127,11 +127,11 @@ TEST(WorkerPool, ManyCallersAtOnceEachGetTheirOwnResult) {
 }
 
 TEST(WorkerPool, WithoutRoomForThreadsTheCallerRunsEveryTask) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
-#endif
     // The parent's workers are not in a child; without the limit it starts its own.
     for (const bool noRoom : {false, true}) {
+#ifdef __SANITIZE_ADDRESS__
+        if (noRoom) continue;  // the address sanitizer needs more address space than the limit leaves
+#endif
         EXPECT_EQ(StatusOfChild(noRoom, [noRoom] {
             const std::thread::id caller = std::this_thread::get_id();
             std::future<std::thread::id> ranOn = StartOnWorker([] { return std::this_thread::get_id(); });
