@@ -8,14 +8,17 @@
 // size and a keeping size of 4 MB, blocks up to 32 MB still come from the
 // arenas, and what the workers free goes back.
 //
-// bench/window_actions_bench, 1,000,000 rows, four rounds each, interleaved
-// (load average 10-12), medians: resident after the load 334 -> 332 MB,
-// after two header sorts 428-437 -> 330 MB, after the export window is
-// closed 832-882 -> 674-678 MB, after "clear" 672-730 -> 471-487 MB. The
-// load 102 -> 104 ms, "Playlist Laden" 180 -> 170 ms, saving 206 -> 202 ms,
-// the two sorts 132 / 98 -> 97 / 79 ms (with the sort's two arrays, see
+// bench/window_actions_bench, 1,000,000 rows, three rounds each of before
+// and after, interleaved (load average 5-9), medians: resident after the
+// load 333-337 MB either way, after two header sorts 428-441 -> 330-338 MB,
+// after the export window is closed 807-861 -> 670-677 MB, after "clear"
+// 638-691 -> 486-494 MB. The load 97 -> 101 ms, saving 197 -> 194 ms, the
+// two sorts 119 / 92 -> 85 / 75 ms (with the sort's two arrays, see
 // library/byte_key_order.cpp; without them the second sort took 84 -> 98
-// ms, no longer reusing the memory the first kept). Keeping 128 KB made
+// ms, no longer reusing the memory the first kept). "Playlist Laden" took
+// 121 -> 154 ms here, 180 -> 170 ms in another set: the new list no longer
+// reuses what the old one freed. Pinned to two idle cores: sorts 232 / 209
+// -> 192 / 201 ms, "Playlist Laden" 363 -> 398 ms. Keeping 128 KB made
 // saving 12 % slower; keeping 16 MB left 413-420 MB after the sorts.
 //
 // The long session of the window sets it; a command that ends after one
