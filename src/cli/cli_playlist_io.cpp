@@ -25,6 +25,10 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
     return read;
 }
 
+PlaylistLineBreaks PlaylistArgumentBreaks(const CliParser& cli) {
+    return cli.IsDropped() ? PlaylistLineBreaks::DroppedRule : PlaylistLineBreaks::MenuRule;
+}
+
 int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/playlist_lines.h"
 #include "library/song.h"
 #include "library/song_rows.h"
 
@@ -12,6 +13,9 @@ class SongStore;
 // menu's rules, or with a dropped playlist's rules under --dropped. On failure
 // prints one line naming the file and the reason and returns false (exit 1).
 bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString& path);
+// How playlist arguments are cut into lines: the menu's rules, or a dropped
+// playlist's under --dropped.
+PlaylistLineBreaks PlaylistArgumentBreaks(const CliParser& cli);
 
 // The rows as a playlist: without -o the playlist lines on stdout (UTF-8
 // without marker, CR LF after each line); with -o OUT through the playlist

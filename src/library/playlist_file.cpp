@@ -15,6 +15,22 @@
 
 namespace {
 
+// Whether the read succeeded; if not, `error` names the file and the reason.
+bool ReadSucceeded(PlaylistReadResult result, const RegularFile& file, QString* error) {
+    switch (result) {
+    case PlaylistReadResult::Ok: return true;
+    case PlaylistReadResult::ReadFailed:
+        if (error) *error = FileErrors::CannotRead(file.FileName(), file.Reason());
+        return false;
+    case PlaylistReadResult::TooLarge:
+        if (error) *error = FileErrors::TooLarge(file.FileName());
+        return false;
+    case PlaylistReadResult::InvalidUtf7: break;
+    }
+    if (error) *error = FileErrors::CannotRead(file.FileName(), QStringLiteral("Invalid UTF7"));
+    return false;
+}
+
 bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error, JobProgress* progress) {
     RegularFile file(fileName);
     // The rows hold the text at two bytes a character, with their own
@@ -22,20 +38,9 @@ bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks 
     // (1,000,000 rows of 100 MB: 209 MB). A part as long as its one line
     // is looked at again before it is read (see the reader).
     if (!file.OpenToHold(2.2, error)) return false;
-    switch (AppendPlaylistRows(store, file, breaks, progress)) {
-    case PlaylistReadResult::Ok:
-        store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
-        return true;
-    case PlaylistReadResult::ReadFailed:
-        if (error) *error = FileErrors::CannotRead(fileName, file.Reason());
-        return false;
-    case PlaylistReadResult::TooLarge:
-        if (error) *error = FileErrors::TooLarge(fileName);
-        return false;
-    case PlaylistReadResult::InvalidUtf7: break;
-    }
-    if (error) *error = FileErrors::CannotRead(fileName, QStringLiteral("Invalid UTF7"));
-    return false;
+    if (!ReadSucceeded(AppendPlaylistRows(store, file, breaks, progress), file, error)) return false;
+    store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
+    return true;
 }
 
 // The units of the row's line, its line break not counted but one more.
@@ -95,4 +100,10 @@ bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, Job
 
 bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress) {
     return LoadPlaylist(store, fileName, PlaylistLineBreaks::DroppedRule, error, progress);
+}
+
+bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
+                  QString* error) {
+    RegularFile file(fileName);
+    return file.OpenToHold(heldPerFileByte, error) && ReadSucceeded(PassPlaylistParts(file, breaks, pass), file, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/playlist_reader.h"
 #include "library/song.h"
 #include "library/song_rows.h"
 
@@ -35,3 +36,10 @@ bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, Job
 
 // The same for a playlist dropped on the list: lines end at CR LF, CR or LF.
 bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress = nullptr);
+
+// Runs `pass` over the parts of a playlist file read with `breaks`, keeping
+// no rows, with ReadPlaylist's failures and messages; `heldPerFileByte` is
+// what the pass keeps in memory for each byte of the file, refused as
+// ReadPlaylist refuses a file too large to load.
+bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
+                  QString* error);

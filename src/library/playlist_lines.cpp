@@ -27,7 +27,7 @@ void ForEachPlaylistLine(QStringView text, PlaylistLineBreaks breaks, const std:
     if (start < size) line(text.sliced(start));
 }
 
-bool PlaylistLineFields(QStringView line, std::array<QStringView, SongFieldCount>& fields) {
+bool PlaylistLineFields(QStringView line, PlaylistFields& fields) {
     qsizetype from = 0;
     for (int field = 0; field < SongFieldCount - 1; ++field) {
         const qsizetype separator = line.indexOf(u'|', from);
@@ -40,8 +40,16 @@ bool PlaylistLineFields(QStringView line, std::array<QStringView, SongFieldCount
     return true;
 }
 
+void ForEachPlaylistRow(QStringView text, PlaylistLineBreaks breaks,
+                        const std::function<void(QStringView line, const PlaylistFields& fields)>& row) {
+    ForEachPlaylistLine(text, breaks, [&](QStringView line) {
+        PlaylistFields fields;
+        if (PlaylistLineFields(line, fields)) row(line, fields);
+    });
+}
+
 bool SongFromPlaylistLine(QStringView line, TWideSong& song) {
-    std::array<QStringView, SongFieldCount> fields;
+    PlaylistFields fields;
     if (!PlaylistLineFields(line, fields)) return false;
     std::array<QString, SongFieldCount> texts;
     for (int field = 0; field < SongFieldCount; ++field) texts[field] = fields[field].toString();
