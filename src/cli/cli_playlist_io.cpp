@@ -51,3 +51,15 @@ int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     Console::Err(error);
     return 1;
 }
+
+int WritePlaylistTextOutput(const CliParser& cli, const std::vector<QString>& text, const std::vector<QByteArray>& utf8) {
+    const QString output = cli.OutputPath();
+    if (output.isEmpty()) {
+        for (const QByteArray& bytes : utf8) Console::OutBytes(bytes);
+        return Console::OutWritten() ? 0 : 1;
+    }
+    QString error;
+    if (WritePlaylistText(text.size(), [&](size_t piece) { return text[piece]; }, output, cli.WriteSettings(), &error)) return 0;
+    Console::Err(error);
+    return 1;
+}

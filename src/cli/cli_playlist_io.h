@@ -4,7 +4,10 @@
 #include "library/song.h"
 #include "library/song_rows.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 class CliParser;
 class SongStore;
@@ -21,3 +24,6 @@ PlaylistLineBreaks PlaylistArgumentBreaks(const CliParser& cli);
 // without marker, CR LF after each line); with -o OUT through the playlist
 // writer, its naming rule and --encoding. Returns the exit code.
 int WritePlaylistOutput(const CliParser& cli, SongRows rows);
+// The same for playlist text in pieces (see PlaylistText): without -o its
+// UTF-8 bytes, `utf8`, on stdout; with -o OUT, `text`.
+int WritePlaylistTextOutput(const CliParser& cli, const std::vector<QString>& text, const std::vector<QByteArray>& utf8);

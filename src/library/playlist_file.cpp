@@ -12,6 +12,7 @@
 #include "text/text_encoding.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -77,19 +78,37 @@ QString PlaylistFileName(const QString& chosenName) {
 
 bool WritePlaylist(SongRows rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress) {
+    // About a megabyte of text to a piece.
+    constexpr qsizetype PieceUnits = qsizetype(1) << 19;
+    std::vector<size_t> pieceStarts;
+    for (size_t end = 0; end < rows.size();) {
+        pieceStarts.push_back(end);
+        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
+    }
+    pieceStarts.push_back(rows.size());
+    const auto rowsOf = [&](size_t piece) { return rows.Part(pieceStarts[piece], pieceStarts[piece + 1] - pieceStarts[piece]); };
+    // A picture is drawn of the whole text at once, without progress.
+    if (progress && !IsPictureFileName(PlaylistFileName(fileName))) progress->SetTotal(static_cast<int64_t>(rows.size()));
+    return WritePlaylistText(
+        pieceStarts.size() - 1, [&](size_t piece) { return PlaylistText(rowsOf(piece)); }, fileName, settings, error,
+        [&](size_t piece) {
+            if (progress) progress->Advance(static_cast<int64_t>(rowsOf(piece).size()));
+        });
+}
+
+bool WritePlaylistText(size_t pieces, const std::function<QString(size_t piece)>& piece, const QString& fileName,
+                       const OutputSettings& settings, QString* error, const std::function<void(size_t piece)>& written) {
     const QString name = PlaylistFileName(fileName);
-    if (IsPictureFileName(name)) return WriteTextFile(name, PlaylistText(rows), settings, error);
-    if (progress) progress->SetTotal(static_cast<int64_t>(rows.size()));
+    if (IsPictureFileName(name)) {
+        QString text;
+        for (size_t i = 0; i < pieces; ++i) text += piece(i);
+        return WriteTextFile(name, text, settings, error);
+    }
     TextFileStream file(name, settings);
     if (!file.Open(error)) return false;
-    for (size_t begin = 0; begin < rows.size();) {
-        // About a megabyte of text at a time.
-        constexpr qsizetype PieceUnits = qsizetype(1) << 19;
-        size_t end = begin;
-        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
-        if (!file.Write(PlaylistText(rows.Part(begin, end - begin)), error)) return false;
-        if (progress) progress->Advance(static_cast<int64_t>(end - begin));
-        begin = end;
+    for (size_t i = 0; i < pieces; ++i) {
+        if (!file.Write(piece(i), error)) return false;
+        if (written) written(i);
     }
     return file.Commit(error);
 }
@@ -103,7 +122,8 @@ bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* err
 }
 
 bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
-                  QString* error) {
+                  QString* error, qsizetype partBytes) {
     RegularFile file(fileName);
-    return file.OpenToHold(heldPerFileByte, error) && ReadSucceeded(PassPlaylistParts(file, breaks, pass), file, error);
+    return file.OpenToHold(heldPerFileByte, error) &&
+           ReadSucceeded(PassPlaylistParts(file, breaks, pass, partBytes), file, error);
 }

@@ -183,15 +183,22 @@ private:
 // it; the text is the helper's, reused for its next part.
 using PartDecoded = std::function<void(Part& part, QString& text)>;
 
-// `text` is the thread's, reused so each part does not allocate its own.
-void DecodePart(Part& part, const PlaylistSource& source, int encoding, QString& text, const PartDecoded& decoded) {
+// A helper's room for a part's bytes and text, reused for its next part:
+// fresh memory for every part costs the kernel a page clearing each time.
+struct PartScratch {
+    QByteArray bytes;
+    QString text;
+};
+
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScratch& scratch, const PartDecoded& decoded) {
     // A part is large only when a line is: its bytes, its text and the
     // row's copy of the text are held at once, about three times its size
     // (a file of 100 MB without line breaks: 292 MB). What the memory
     // cannot hold now is refused before any of it is taken.
     constexpr qint64 LargePartBytes = qint64(16) << 20;
     if (part.byteCount > LargePartBytes && !MemoryCanHold(3 * part.byteCount)) throw std::bad_alloc();
-    QByteArray bytes(part.byteCount, Qt::Uninitialized);
+    QByteArray& bytes = scratch.bytes;
+    bytes.resize(part.byteCount);
     const qint64 read = source.ReadAt(bytes.data(), bytes.size(), part.offset);
     if (read < 0) {
         part.readFailed = true;
@@ -199,10 +206,11 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, QString&
     }
     // A file cut short meanwhile ends where its bytes end.
     bytes.truncate(read);
-    text.resize(0);
-    part.result = TextCodecs::AppendDecoded(text, bytes, encoding);
-    bytes = QByteArray();
-    if (part.result == DecodeResult::Ok) decoded(part, text);
+    scratch.text.resize(0);
+    part.result = TextCodecs::AppendDecoded(scratch.text, bytes, encoding);
+    // A large part's bytes go before its rows are made.
+    if (part.byteCount > LargePartBytes) bytes = QByteArray();
+    if (part.result == DecodeResult::Ok) decoded(part, scratch.text);
 }
 
 // The rows of a part's text, their texts copied into a block of `blocks`.
@@ -283,8 +291,8 @@ public:
         part->offset = offset;
         part->byteCount = byteCount;
         if (threads_.empty()) {
-            QString text;
-            DecodePart(*part, source_, encoding_, text, decoded_);
+            PartScratch scratch;
+            DecodePart(*part, source_, encoding_, scratch, decoded_);
             if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
             return;
         }
@@ -336,7 +344,7 @@ private:
     }
 
     void Work() {
-        QString text;
+        PartScratch scratch;
         for (;;) {
             Part* part = nullptr;
             {
@@ -359,7 +367,7 @@ private:
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, source_, encoding_, text, decoded_);
+                DecodePart(*part, source_, encoding_, scratch, decoded_);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }

@@ -3,7 +3,8 @@
 #include "library/length_text.h"
 #include "library/playlist_file.h"
 
-std::optional<PlaylistTotal> TotalOfPlaylist(const QString& fileName, PlaylistLineBreaks breaks, QString* error) {
+std::optional<PlaylistTotal> TotalOfPlaylist(const QString& fileName, PlaylistLineBreaks breaks, QString* error,
+                                             qsizetype partBytes) {
     PlaylistTotal total;
     const bool read = PassPlaylist(fileName, breaks, 0, [&](QStringView text) -> std::function<void()> {
         PlaylistTotal part;
@@ -15,7 +16,7 @@ std::optional<PlaylistTotal> TotalOfPlaylist(const QString& fileName, PlaylistLi
             total.rows += part.rows;
             total.seconds += part.seconds;
         };
-    }, error);
+    }, error, partBytes);
     if (!read) return std::nullopt;
     return total;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/playlist_lines.h"
+#include "library/playlist_reader.h"
 
 #include <QString>
 
@@ -16,4 +17,5 @@ struct PlaylistTotal {
 // The total of the rows a playlist file loads with `breaks`, as ReadPlaylist
 // would append them, counted without keeping them; nullopt when the read
 // fails, with `error` as ReadPlaylist gives it.
-std::optional<PlaylistTotal> TotalOfPlaylist(const QString& fileName, PlaylistLineBreaks breaks, QString* error);
+std::optional<PlaylistTotal> TotalOfPlaylist(const QString& fileName, PlaylistLineBreaks breaks, QString* error,
+                                             qsizetype partBytes = PlaylistPartBytes);
