@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <condition_variable>
@@ -263,8 +264,9 @@ class PartPipeline {
 public:
     using Commit = std::function<TWideSong*(Part&)>;
 
-    PartPipeline(int threads, const PlaylistSource& source, int encoding, PartDecoded decoded, Commit commit)
-        : source_(source), encoding_(encoding), decoded_(std::move(decoded)), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1) {
+    // At most `partsInFlight` parts are handed in and not yet committed.
+    PartPipeline(int threads, size_t partsInFlight, const PlaylistSource& source, int encoding, PartDecoded decoded, Commit commit)
+        : source_(source), encoding_(encoding), decoded_(std::move(decoded)), commit_(std::move(commit)), maxInFlight_(partsInFlight) {
         // Helpers that cannot start (no memory, the limit of threads
         // reached) leave fewer; with none, Submit does all.
         try {
@@ -466,8 +468,11 @@ struct PassOutcome {
 
 // Finds the encoding, cuts the file into parts and decodes them side by
 // side on helper threads while this one finds where they end and commits
-// them; a single part is read here.
-PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, PlaylistLineBreaks breaks,
+// them; a single part is read here. `boundedInFlight`: a few parts per
+// helper at most wait for their commit, so the rows of many parts are not
+// held at once; without it a helper held up (a busy machine) holds up none
+// of the others.
+PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, PlaylistLineBreaks breaks, bool boundedInFlight,
                       const PartDecoded& decoded, const CommitPart& commit) {
     const qint64 fileSize = source.reader.Size();
     if (source.progress) source.progress->SetTotal(fileSize);
@@ -482,7 +487,9 @@ PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, Playlis
 
     PassOutcome outcome;
     bool failed = false;
-    PartPipeline pipeline(DecodingThreads(fileSize, partBytes), source, encoding, decoded, [&](Part& part) -> TWideSong* {
+    const int threads = DecodingThreads(fileSize, partBytes);
+    const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
+    PartPipeline pipeline(threads, partsInFlight, source, encoding, decoded, [&](Part& part) -> TWideSong* {
         if (failed) return nullptr;
         if (part.outOfMemory) throw std::bad_alloc();
         if (part.readFailed) outcome.result = PlaylistReadResult::ReadFailed;
@@ -518,7 +525,7 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
     const size_t rowsBefore = list.size();
     bool reserved = false;
     const PassOutcome outcome = PassParts(
-        source, partBytes, breaks, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); },
+        source, partBytes, breaks, true, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); },
         [&](Part& part, PartPipeline& pipeline) -> TWideSong* {
             if (part.rows.empty()) return nullptr;
             // Growing the list moves it: no helper may be moving rows into it then.
@@ -553,7 +560,7 @@ PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks br
     std::vector<std::function<void()>> finishes;
     try {
         const PassOutcome outcome = PassParts(
-            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks,
+            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false,
             [&](Part& part, QString& text) { part.finish = pass(text); },
             [&](Part& part, PartPipeline&) -> TWideSong* {
                 finishes.push_back(std::move(part.finish));
