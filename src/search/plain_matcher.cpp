@@ -53,6 +53,19 @@ bool PlainMatcher::MatchesTexts(std::span<const QStringView> texts, bool byIds) 
     return found != inverse_;
 }
 
+const TermFinder* PlainMatcher::TermOfEveryMatch() const {
+    if (inverse_ || (relation_ == wrAny && terms_.size() > 1)) return nullptr;
+    // With every term needed, the longest lets the fewest lines through. A
+    // low surrogate's upper case depends on the unit before it, which in
+    // the line is not the column's.
+    const Term* longest = nullptr;
+    for (const Term& term : terms_) {
+        if (term.isEmpty || term.spansColumns || term.core.isEmpty() || term.core.front().isLowSurrogate()) continue;
+        if (!longest || term.core.size() > longest->core.size()) longest = &term;
+    }
+    return longest ? &longest->coreFinder : nullptr;
+}
+
 bool PlainMatcher::Occurs(Term& term, std::span<const QStringView> texts, bool byIds) {
     if (term.isEmpty) return false;
     if (term.spansColumns) {

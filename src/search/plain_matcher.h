@@ -25,6 +25,11 @@ public:
     bool Matches(const TWideSong& song);
     // The same for the row a playlist line with these fields becomes.
     bool Matches(const PlaylistFields& fields);
+    // A term that the playlist line of every row this matches holds (what
+    // lies in a column lies in its line), so a line without it needs no
+    // closer look; null when there is none (inverse, one word of several
+    // enough, a term across columns).
+    const TermFinder* TermOfEveryMatch() const;
 
 private:
     struct Term {

@@ -24,15 +24,38 @@ struct FoundPart {
     int64_t seconds = 0;
 };
 
+void AddFound(FoundPart& found, QStringView line, const PlaylistFields& fields) {
+    found.text += line;
+    found.text += QStringLiteral("\r\n");
+    ++found.count;
+    found.seconds += SecondsOfLengthText(fields[length]).value_or(0);
+}
+
 template <class Matcher>
 FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, Matcher& matcher) {
     FoundPart found;
     ForEachPlaylistRow(text, breaks, [&](QStringView line, const PlaylistFields& fields) {
-        if (!matcher.Matches(fields)) return;
-        found.text += line;
-        found.text += QStringLiteral("\r\n");
-        ++found.count;
-        found.seconds += SecondsOfLengthText(fields[length]).value_or(0);
+        if (matcher.Matches(fields)) AddFound(found, line, fields);
+    });
+    return found;
+}
+
+// Only the lines that hold the term every match holds are cut into fields
+// and matched: the term is looked for through the whole text at once.
+FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, PlainMatcher& matcher) {
+    const TermFinder* needed = matcher.TermOfEveryMatch();
+    FoundPart found;
+    qsizetype next = needed ? needed->In(text) : 0;
+    ForEachPlaylistLine(text, breaks, [&](QStringView line) {
+        if (next < 0) return;
+        const qsizetype start = line.data() - text.data();
+        if (needed) {
+            if (next < start) next = needed->In(text, start);
+            // The first occurrence from the line's start is its only chance.
+            if (next < 0 || next + needed->Size() > start + line.size()) return;
+        }
+        PlaylistFields fields;
+        if (PlaylistLineFields(line, fields) && matcher.Matches(fields)) AddFound(found, line, fields);
     });
     return found;
 }

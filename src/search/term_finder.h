@@ -14,6 +14,7 @@ public:
 
     // As SimpleUpperCase::IndexOf with this term.
     qsizetype In(QStringView text, qsizetype from = 0) const;
+    qsizetype Size() const { return term_.size(); }
 
 private:
     QString term_;

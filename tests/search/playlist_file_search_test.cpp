@@ -103,7 +103,9 @@ QString MixedPlaylistText() {
         "one|too|many|fields|1|2|3|4|5\r\n"
         "Zoë|L\u00D6VE \u20AC|0:59|\U0001D11E Album|3|2002|Jazz|/music/d.mp3\r"
         "xL|ove|no length|x|4|2003|Jazz|/music/e.mp3\r\n"
-        "Queen|Love of my life|3:39|Opera|5|1975|Rock|/music/f love.mp3\r\n");
+        "Queen|Love of my life|3:39|Opera|5|1975|Rock|/music/f love.mp3\r\n"
+        // The unit skipped after a CR makes a pair with the next line's first.
+        "Pair|p|1:00|a|1|2|g|/p.mp3\r\U00010428Lone|t|1:00|a|1|2|g|/q.mp3\r\n");
     text += QStringLiteral("Long|") + QStringLiteral("love ").repeated(5'000) + QStringLiteral("|2:00|Long|1|2004|Pop|/l.mp3\r\n");
     text += QStringLiteral("Last|No Break|1:00|Love|1|2005|Pop|/music/z.mp3");
     return text;
@@ -175,6 +177,7 @@ std::vector<SearchCase> SearchCases() {
             {"any word, all columns", any, QStringLiteral("nacht mp3")},
             {"every word", all, QStringLiteral("love band")},
             {"a term across columns", plain, QStringLiteral("band\r\nlovely")},
+            {"a lone low surrogate", plain, QString(QChar(0xDC28))},
             {"regex", regex, QStringLiteral("l[aeiou]ve|nacht")},
             {"regex anchored, inverse", regexExactInverse, QStringLiteral("love.*")},
             {"regex that does not compile", regex, QStringLiteral("(love")},
