@@ -55,8 +55,11 @@ int RunSearch(const QStringList& arguments) {
     // The rows are searched as the file is read: only those found are kept.
     const QString word = cli.Positional()[1];
     QString error;
-    const auto found = SearchPlaylistFile(PathNames::MakeAbsolute(cli.Positional()[0]), PlaylistArgumentBreaks(cli),
-                                          criteria, word, cli.OutputPath().isEmpty() ? FoundForm::Utf8 : FoundForm::Text, &error);
+    // The process ends with this command: the system takes the rows found
+    // back at once, far faster than freeing them piece by piece.
+    const auto& found = *new std::optional<FoundPlaylistLines>(
+        SearchPlaylistFile(PathNames::MakeAbsolute(cli.Positional()[0]), PlaylistArgumentBreaks(cli), criteria, word,
+                           cli.OutputPath().isEmpty() ? FoundForm::Utf8 : FoundForm::Text, &error));
     if (!found) {
         Console::Err(error);
         return 1;
