@@ -10,6 +10,8 @@
 #include "resident_memory.h"
 #include "base/background_release.h"
 #include "stall_meter.h"
+#include "window_driver.h"
+#include "missing_files_m3u.h"
 #include "library/column_sort.h"
 #include "library/song_store.h"
 #include "library/store_job.h"
@@ -71,17 +73,6 @@ QStringList WriteTaggedFiles(const QString& folder, int count) {
         }
     }
     return files;
-}
-
-// A plain M3U of `count` lines, each the absolute path of a file that does
-// not exist, so no tags are read.
-QString WriteMissingFilesM3u(const QString& fileName, int count) {
-    QByteArray text;
-    text.reserve(count * 40);
-    for (int i = 0; i < count; ++i) text += "/nowhere/imported/" + QByteArray::number(i % 1000) + "/song " + QByteArray::number(i) + ".mp3\n";
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
-    return fileName;
 }
 
 // A playlist of `rows` rows over `files` real empty files in folders of a
@@ -148,19 +139,10 @@ public:
     // Answers the playlist dialog `name` with `fileName`; the action's clock
     // starts when the dialog is accepted, so the dialog itself is not timed.
     void AnswerDialog(const char* name, const QString& fileName) {
-        auto* poll = new QTimer(&prog_);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, fileName] {
-            auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
-            if (!dialog->isVisible()) return;
-            // As a user types it: the name goes into the dialog's edit.
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+        AnswerFileDialog(prog_, name, fileName, [this] {
             meter_.Reset();
             if (started_) started_->restart();
-            QMetaObject::invokeMethod(dialog, "accept");
-            // A dialog still settling may not take the name yet: tried again.
-            if (!dialog->isVisible()) poll->deleteLater();
         });
-        poll->start(1);
     }
 
     // The open dialog `name` opens `folder`, and all `count` files of it
@@ -194,17 +176,9 @@ public:
         QCoreApplication::sendEvent(lv_->viewport(), &drop);
     }
 
-    void ClickHeader(int column) {
-        QHeaderView* header = lv_->horizontalHeader();
-        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    }
+    void ClickHeader(int column) { ::ClickHeader(*lv_, column); }
 
-    void Settle(int ms) {
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    void Settle(int ms) { SettleEvents(ms); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers) {
         const QModelIndex index = lv_->model()->index(row, 1);
@@ -212,11 +186,7 @@ public:
         QTest::mouseClick(lv_->viewport(), Qt::LeftButton, modifiers, lv_->visualRect(index).center());
     }
 
-    void SelectRows(int first, int last) {
-        QAbstractItemModel* model = lv_->model();
-        lv_->selectionModel()->select(QItemSelection(model->index(first, 0), model->index(last, model->columnCount() - 1)),
-                                      QItemSelectionModel::ClearAndSelect);
-    }
+    void SelectRows(int first, int last) { ::SelectRows(*lv_, first, last); }
 
     SongListView& List() { return *lv_; }
 
