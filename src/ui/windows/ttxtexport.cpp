@@ -370,6 +370,8 @@ void Ttxtexport::showEvent(QShowEvent* event) {
 // Not when minimized.
 void Ttxtexport::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) fill_->Park([this] { return OutputText(); });
+    // The box keeps its text compressed; the last write's copy would keep it whole.
+    if (fill_->Parked()) export_.Output.clear();
     QWidget::hideEvent(event);
 }
 

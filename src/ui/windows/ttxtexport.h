@@ -51,7 +51,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing only hides the window: a large output goes out of the box
-    // meanwhile, kept as text, and comes back when it shows again.
+    // meanwhile, kept as compressed text, and comes back when it shows again.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
