@@ -7,9 +7,9 @@
 // out and not taken back then ("heap MB"; the rest of the resident size is
 // the program, its libraries and memory malloc keeps for later), the change
 // the step made ("+MB"), "after MB" against the size after the load
-// ("/ load"), and how far the peak rose against how far the step's size
-// rose ("+peak/+"). A step that ends showing the loaded list again should
-// settle within 10 % of the size after the load. At the end the imported
+// ("/ load"), and the peak against "after MB" ("peak /", under 2 for every
+// step). A step that ends showing the loaded list again should settle
+// within 10 % of the size after the load. At the end the imported
 // list is saved and loaded again: what the import's result should weigh.
 // Run offscreen:
 //
@@ -37,7 +37,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -72,7 +71,7 @@ public:
         if (afterLoad_ == 0) afterLoad_ = after;
         const struct mallinfo2 heap = mallinfo2();
         std::printf("| %-36s | %8.0f | %8.0f | %8.0f | %8.0f | %8.0f | %7.2f | %7.2f | %9zu |\n", name, wallMs, peak, after,
-                    (heap.uordblks + heap.hblkhd) / 1e6, after - before, after / afterLoad_, (peak - before) / std::max(after - before, 1.0),
+                    (heap.uordblks + heap.hblkhd) / 1e6, after - before, after / afterLoad_, peak / after,
                     program_.Store().ShownList().size());
         std::fflush(stdout);
     }
@@ -116,7 +115,7 @@ int main(int argc, char** argv) {
 
     std::printf("load average at start: %s\n\n", LoadAverage().constData());
     std::printf("| %-36s | %8s | %8s | %8s | %8s | %8s | %7s | %7s | %9s |\n", "step", "wall ms", "peak MB", "after MB", "heap MB",
-                "+MB", "/ load", "+peak/+", "rows");
+                "+MB", "/ load", "peak /", "rows");
     std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------------", "----------", "----------", "----------",
                 "----------", "----------", "---------", "---------", "-----------");
     sequence.Step("load (command line)", [&] { prog.HandleCommandLine({playlist}); });
