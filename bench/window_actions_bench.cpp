@@ -117,20 +117,11 @@ public:
     // Runs `action`, then the event loop until no store job runs, and for a
     // moment after, so the paint that follows counts too.
     void Measure(const char* name, const std::function<void()>& action) {
-        Settle(100);
-        meter_.Reset();
-        paints_.count = 0;
-        const double residentBefore = ResidentBytes();
-        QElapsedTimer wall;
-        wall.start();
-        started_ = &wall;
-        action();
-        prog_.StoreJobs().WaitUntilIdle();
-        const double wallMs = wall.nsecsElapsed() / 1e6;
-        Settle(50);
-        started_ = nullptr;
-        WaitForBackgroundReleases();
-        const Figures figures{wallMs, meter_.LongestMs(), (meter_.PeakResident() - residentBefore) / 1e6, ResidentBytes() / 1e6};
+        const MeasuredRun run = RunMeasured(prog_.StoreJobs(), meter_, started_, [&] {
+            paints_.count = 0;
+            action();
+        });
+        const Figures figures{run.wallMs, meter_.LongestMs(), (meter_.PeakResident() - run.residentBefore) / 1e6, ResidentBytes() / 1e6};
         std::printf("| %-34s | %9.0f | %9.0f | %8.0f | %8.0f | %9zu | %6d |\n", name, figures.wallMs, figures.stallMs,
                     figures.peakMegabytes, figures.residentMegabytes, program_.Store().ShownList().size(), paints_.count);
         std::fflush(stdout);
@@ -233,14 +224,8 @@ int main(int argc, char** argv) {
         prog.RunStoreJob(program.ColumnSort().HeaderClick(store, 1, bench.List().model()->rowCount()));
     });
     // Enter in the search bar, until its result is shown.
-    prog.findChild<QAction*>(QStringLiteral("msuche"))->trigger();
-    auto* suchwort = prog.findChild<QLineEdit*>(QStringLiteral("suchwort"));
-    suchwort->setText(QStringLiteral("love"));
-    bench.Measure("search (\"love\", Enter)", [&] {
-        QSignalSpy searched(suchwort->parent(), SIGNAL(Searched()));
-        QTest::keyClick(suchwort, Qt::Key_Return);
-        if (searched.isEmpty() && !searched.wait(60000)) std::fprintf(stderr, "the search showed no result\n");
-    });
+    QLineEdit& suchwort = SearchBarWith(prog, QStringLiteral("love"));
+    bench.Measure("search (\"love\", Enter)", [&] { SearchByEnter(suchwort); });
     bench.Measure("show all", [&] { program.Search().AlleClick(); });
     bench.SelectRows(0, int(store.SongList.size() / 2) - 1);
     bench.Measure("delete half the rows", [&] { store.LVDeleteSelected(bench.List().SelectedRanges()); });

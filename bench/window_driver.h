@@ -1,18 +1,27 @@
 #pragma once
 
 // What the window benchmarks do as a user would: answer a file dialog,
-// click a header, select rows, and let the event loop run a while.
+// click a header, select rows, and let the event loop run a while; and one
+// measured action.
+#include "resident_memory.h"
+#include "stall_meter.h"
+#include "base/background_release.h"
+#include "ui/common/store_job_runner.h"
+
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 // Handles events for `ms` milliseconds.
@@ -49,4 +58,45 @@ inline void SelectRows(QAbstractItemView& view, int first, int last) {
     QAbstractItemModel* model = view.model();
     view.selectionModel()->select(QItemSelection(model->index(first, 0), model->index(last, model->columnCount() - 1)),
                                   QItemSelectionModel::ClearAndSelect);
+}
+
+// The main window's search bar, shown, with `word` in it.
+inline QLineEdit& SearchBarWith(QWidget& window, const QString& word) {
+    window.findChild<QAction*>(QStringLiteral("msuche"))->trigger();
+    auto* suchwort = window.findChild<QLineEdit*>(QStringLiteral("suchwort"));
+    suchwort->setText(word);
+    return *suchwort;
+}
+
+// Enter in the search bar, until its result is shown.
+inline void SearchByEnter(QLineEdit& suchwort) {
+    QSignalSpy searched(suchwort.parent(), SIGNAL(Searched()));
+    QTest::keyClick(&suchwort, Qt::Key_Return);
+    if (searched.isEmpty() && !searched.wait(60000)) std::fprintf(stderr, "the search showed no result\n");
+}
+
+struct MeasuredRun {
+    double wallMs;
+    double residentBefore;  // bytes
+};
+
+// Runs `action` as one measured step: the meter reset before it, then the
+// event loop until no store job runs, the clock read, a moment more for the
+// paint that follows, and the frees handed to the background done.
+// `started` points at the clock meanwhile, so that a dialog answered later
+// can restart it.
+inline MeasuredRun RunMeasured(StoreJobRunner& jobs, StallMeter& meter, QElapsedTimer*& started, const std::function<void()>& action) {
+    SettleEvents(100);
+    meter.Reset();
+    const double residentBefore = ResidentBytes();
+    QElapsedTimer wall;
+    wall.start();
+    started = &wall;
+    action();
+    jobs.WaitUntilIdle();
+    const double wallMs = wall.nsecsElapsed() / 1e6;
+    SettleEvents(50);
+    started = nullptr;
+    WaitForBackgroundReleases();
+    return {wallMs, residentBefore};
 }

@@ -54,23 +54,13 @@ public:
     // Runs `action` and the event loop until no store job runs and the
     // window has painted after it; the first step's size is the baseline.
     void Step(const char* name, const std::function<void()>& action) {
-        SettleEvents(100);
-        meter_.Reset();
-        const double before = ResidentBytes() / 1e6;
-        QElapsedTimer wall;
-        wall.start();
-        started_ = &wall;
-        action();
-        prog_.StoreJobs().WaitUntilIdle();
-        const double wallMs = wall.nsecsElapsed() / 1e6;
-        SettleEvents(50);
-        started_ = nullptr;
-        WaitForBackgroundReleases();
+        const MeasuredRun run = RunMeasured(prog_.StoreJobs(), meter_, started_, action);
+        const double before = run.residentBefore / 1e6;
         const double peak = meter_.PeakResident() / 1e6;
         const double after = ResidentBytes() / 1e6;
         if (afterLoad_ == 0) afterLoad_ = after;
         const struct mallinfo2 heap = mallinfo2();
-        std::printf("| %-36s | %8.0f | %8.0f | %8.0f | %8.0f | %8.0f | %7.2f | %7.2f | %9zu |\n", name, wallMs, peak, after,
+        std::printf("| %-36s | %8.0f | %8.0f | %8.0f | %8.0f | %8.0f | %7.2f | %7.2f | %9zu |\n", name, run.wallMs, peak, after,
                     (heap.uordblks + heap.hblkhd) / 1e6, after - before, after / afterLoad_, peak / after,
                     program_.Store().ShownList().size());
         std::fflush(stdout);
@@ -120,14 +110,8 @@ int main(int argc, char** argv) {
                 "----------", "----------", "---------", "---------", "-----------");
     sequence.Step("load (command line)", [&] { prog.HandleCommandLine({playlist}); });
 
-    prog.findChild<QAction*>(QStringLiteral("msuche"))->trigger();
-    auto* suchwort = prog.findChild<QLineEdit*>(QStringLiteral("suchwort"));
-    suchwort->setText(QStringLiteral("love"));
-    sequence.Step("search (\"love\", Enter)", [&] {
-        QSignalSpy searched(suchwort->parent(), SIGNAL(Searched()));
-        QTest::keyClick(suchwort, Qt::Key_Return);
-        if (searched.isEmpty() && !searched.wait(60000)) std::fprintf(stderr, "the search showed no result\n");
-    });
+    QLineEdit& suchwort = SearchBarWith(prog, QStringLiteral("love"));
+    sequence.Step("search (\"love\", Enter)", [&] { SearchByEnter(suchwort); });
     sequence.Step("show all", [&] { program.Search().AlleClick(); });
     sequence.Step("header sort (Interpret)", [&] { ClickHeader(*lv, 1); });
     sequence.Step("header sort (Titel)", [&] { ClickHeader(*lv, 2); });
