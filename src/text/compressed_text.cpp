@@ -13,6 +13,8 @@ constexpr int Level = 1;
 std::optional<CompressedText> CompressedText::Of(QStringView text) {
     QByteArray bytes = qCompress(reinterpret_cast<const uchar*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)), Level);
     if (bytes.isEmpty()) return std::nullopt;
+    // Made in room for the text as it was.
+    bytes.squeeze();
     return CompressedText(std::move(bytes));
 }
 

@@ -23,8 +23,10 @@ void RunOnWorker(QFutureWatcher<Result>& watcher, std::function<Result()> work) 
     auto promise = std::make_shared<QPromise<Result>>();
     watcher.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        promise->addResult(work());
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+        // What the work holds (a whole text) is freed before the result is
+        // delivered, not whenever the pool gets to it.
+        promise->addResult(std::exchange(work, {})());
         promise->finish();
     });
 }

@@ -62,6 +62,7 @@ private:
     QWidget* BuildSettings();
     TExportSettings ControlSettings() const;
     void ShowWritten(TTextExport& written);
+    void DropOutputCopyWhileParked();
     // The template set by a handler, which writes itself if it wants to.
     void SetTemplate(const QString& text);
     // The output box's text, each line ended by CR LF as the writes end them.

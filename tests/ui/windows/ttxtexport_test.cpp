@@ -1,5 +1,7 @@
+#include "base/background_release.h"
 #include "library/song_store.h"
 #include "output/output_settings.h"
+#include "support/heap_in_use.h"
 #include "support/message_boxes.h"
 #include "support/nothing_wrong_as_nobody.h"
 #include "support/qt_printers.h"
@@ -364,6 +366,30 @@ TEST_F(TtxtexportTest, TheKeptTextOfAClosedWindowComesBackExactly) {
             EXPECT_EQ(QGuiApplication::clipboard()->text(), written) << language << ": " << c.what;
         }
     }
+}
+
+// A write that ends while the window is closed is kept compressed as well,
+// with no whole copy of it beside.
+TEST_F(TtxtexportTest, AWriteThatEndsWhileTheWindowIsClosedIsKeptCompressed) {
+    constexpr int rows = 300'000;
+    store.SongList.assign(rows, Row(QStringLiteral("Abba"), QStringLiteral("Waterloo")));
+    window.show();
+    Button("Schreiben")->click();
+    // Closed while the box fills.
+    while (!OutputBox()->isReadOnly()) QCoreApplication::processEvents();
+    window.close();
+    jobs.WaitUntilIdle();
+    WaitForBackgroundReleases();
+    const size_t closed = HeapInUse();
+    // Auto Update writes.
+    Template()->setEditText(QStringLiteral("%titel% - %interpret%"));
+    jobs.WaitUntilIdle();
+    WaitForBackgroundReleases();
+    // Whole, the text would take 10 MB; other work of the window moves the
+    // heap by a megabyte or two.
+    EXPECT_LT(HeapInUse(), closed + 4'000'000);
+    Button("Button14")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Waterloo - Abba\r\n").repeated(rows));
 }
 
 TEST_F(TtxtexportTest, OpeningFromTheMenuWritesFirst) {
