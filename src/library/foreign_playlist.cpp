@@ -47,7 +47,7 @@ bool FeedLines(RegularFile& file, TrimmedLineStream& lines, QString* error, cons
     return true;
 }
 
-// The M3U's lines that name an entry, counted without reading them: room
+// The M3U's lines that name an entry, counted before they are read: room
 // for the rows at once, as growing by doubling would hold the old rows
 // beside twice their room.
 std::optional<qsizetype> EntryLines(const QString& fileName, QString* error) {
@@ -66,7 +66,7 @@ std::optional<qsizetype> EntryLines(const QString& fileName, QString* error) {
 
 // Hands each entry of an M3U or PLS to `entry` in order, the file read in
 // pieces; `stop` ends the reading after a piece.
-bool ReadLinesOf(const QString& fileName, const QString& suffix, const M3uReader::Entry& entry, QString* error, int* remoteSkipped,
+bool ReadEntriesInPieces(const QString& fileName, const QString& suffix, const M3uReader::Entry& entry, QString* error, int* remoteSkipped,
                  const std::function<bool()>& stop = {}) {
     RegularFile file(fileName);
     if (!file.OpenToHold(HeldPerFileByte, error)) return false;
@@ -99,7 +99,7 @@ std::optional<ForeignPlaylistEntries> ReadForeignPlaylist(const QString& fileNam
     }
     ForeignPlaylistEntries entries;
     const auto collect = [&entries](ForeignPlaylistEntry&& entry) { entries.push_back(std::move(entry)); };
-    if (!ReadLinesOf(fileName, suffix, collect, error, remoteSkipped)) return std::nullopt;
+    if (!ReadEntriesInPieces(fileName, suffix, collect, error, remoteSkipped)) return std::nullopt;
     return entries;
 }
 
@@ -156,7 +156,7 @@ bool AddForeignPlaylist(SongStore& store, const QString& fileName, QString* erro
         if (progress) progress->Advance(1);
         AddForeignPlaylistEntry(store, entry);
     };
-    if (ReadLinesOf(fileName, suffix, add, error, remoteSkipped, [&cancelled] { return cancelled; })) return true;
+    if (ReadEntriesInPieces(fileName, suffix, add, error, remoteSkipped, [&cancelled] { return cancelled; })) return true;
     // Nothing of a file that could not be read to its end.
     store.TruncateSongList(rowsBefore);
     return false;
