@@ -6,6 +6,7 @@
 #include "library/name_fallback.h"
 #include "library/playlist_file.h"
 #include "library/song_sort.h"
+#include "library/song_store_events.h"
 #include "library/song_store_view.h"
 #include "tags/audio_info.h"
 #include "text/file_status.h"
@@ -14,7 +15,7 @@
 
 #include <algorithm>
 
-SongStore::SongStore() : programFolder_(PathNames::ExecutableFolder()) { ApplyLanguage(); }
+SongStore::SongStore(SongStoreEvents* events) : events_(events), programFolder_(PathNames::ExecutableFolder()) { ApplyLanguage(); }
 
 void SongStore::SetProgramFolder(const QString& folder) {
     programFolder_ = PathNames::WithTrailingDelimiter(folder);
@@ -117,7 +118,7 @@ void SongStore::HideAll() {
 
 void SongStore::RefreshList() {
     StatusShowsSong = false;
-    if (SearchMode && SearchAgain) SearchAgain();
+    if (SearchMode && events_) Q_EMIT events_->SearchAgain();
     ResetViewCount();
     SetStatusText(CountText());
 }
@@ -127,7 +128,7 @@ void SongStore::ResetViewCount() {
         view_->SetRowCount(0);
         view_->SetRowCount(static_cast<int>(ShownList().size()));
     }
-    ShownListChanged();
+    if (events_) Q_EMIT events_->ShownListChanged();
 }
 
 QString SongStore::CountText() const {
@@ -214,7 +215,7 @@ void SongStore::RestoreListState(ListState state) {
 
 void SongStore::ChangingSongList() {
     ++listChanges_;
-    if (BeforeSongListChange) BeforeSongListChange();
+    if (events_) Q_EMIT events_->BeforeSongListChange();
 }
 
 void SongStore::SetStatusText(const QString& text) {

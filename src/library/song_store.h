@@ -11,8 +11,8 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
+class SongStoreEvents;
 class SongStoreView;
 class TAudioInfo;
 
@@ -26,7 +26,8 @@ struct AddFolderOptions {
 // the operations every source of files ends in.
 class SongStore {
 public:
-    SongStore();
+    // `events`, when given, hears of the store's changes and outlives it.
+    explicit SongStore(SongStoreEvents* events = nullptr);
     // FoundList refers to SongList by row number.
     SongStore(const SongStore&) = delete;
     SongStore& operator=(const SongStore&) = delete;
@@ -45,17 +46,9 @@ public:
     // the window over it, uses, and whether folder scans take the further
     // types. Classic is exactly the four formats of old.
     TagFormats Formats = TagFormats::More;
-    // Runs the search again with the current criteria; RefreshList calls it in
-    // search mode. It may switch search mode off (empty search word).
-    std::function<void()> SearchAgain;
-    // Called before SongList changes through this store, on the changing
-    // thread: work that reads the list on another thread meanwhile (a search
-    // while typing) stops there first.
-    std::function<void()> BeforeSongListChange;
-    // Called after the view was given the shown list's new length.
-    std::function<void()> ShownListChanged = [] {};
 
     void SetView(SongStoreView* view) { view_ = view; }
+    SongStoreEvents* Events() const { return events_; }
     const QString& ProgramFolder() const { return programFolder_; }
     void SetProgramFolder(const QString& folder);
 
@@ -149,6 +142,7 @@ public:
 private:
     void ChangingSongList();
 
+    SongStoreEvents* const events_;
     SongStoreView* view_ = nullptr;
     QString programFolder_;
     int64_t songListSeconds_ = 0;
