@@ -132,8 +132,11 @@ void SongStore::ResetViewCount() {
 }
 
 QString SongStore::CountText() const {
-    const QString total = SongList.empty() ? QString() : TotalLengthTextOfSeconds(songListSeconds_);
-    return QString::number(ShownList().size()) + LoadedSuffix + u' ' + total;
+    return CountTextOf(ShownList().size(), SongList.empty() ? std::nullopt : std::optional(songListSeconds_));
+}
+
+QString SongStore::CountTextOf(size_t count, std::optional<int64_t> seconds) const {
+    return QString::number(count) + LoadedSuffix + u' ' + (seconds ? TotalLengthTextOfSeconds(*seconds) : QString());
 }
 
 void SongStore::CopySongListFrom(const SongStore& other) {

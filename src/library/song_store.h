@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class SongStoreEvents;
 class SongStoreView;
@@ -84,6 +85,8 @@ public:
     void ResetViewCount();
     // Count text of the status line: count + LoadedSuffix + " " + total time.
     QString CountText() const;
+    // The same for `count` rows, followed by the total of `seconds` (none: empty).
+    QString CountTextOf(size_t count, std::optional<int64_t> seconds) const;
     // Play time of SongList and of FoundList in seconds, kept up to date as
     // rows are added, deleted and cleared, so the count text takes no pass
     // over the rows. Code that fills FoundList itself hands its time over.
