@@ -20,6 +20,9 @@
 // reuses what the old one freed. Pinned to two idle cores: sorts 232 / 209
 // -> 192 / 201 ms, "Playlist Laden" 363 -> 398 ms. Keeping 128 KB made
 // saving 12 % slower; keeping 16 MB left 413-420 MB after the sorts.
+// Keeping 1 MB: bench/window_memory_sequence_bench's second sort leaves 387
+// instead of 413-417 MB (366 MB of it in use), but saving took 270 instead
+// of 243 ms and "Playlist Laden" 170 instead of 148 ms.
 //
 // The long session of the window sets it; a command that ends after one
 // pass gains nothing from it.
