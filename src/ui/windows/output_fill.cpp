@@ -1,6 +1,7 @@
 #include "ui/windows/output_fill.h"
 
 #include "base/background_release.h"
+#include "base/worker_pool.h"
 #include "ui/common/store_job_runner.h"
 
 #include <QPlainTextDocumentLayout>
@@ -9,26 +10,26 @@
 #include <QPromise>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace {
 
 constexpr int BarSteps = 1000;
 
-// Runs `work` on a thread of Qt's pool; `watcher` gets its result on the
-// GUI thread, unless it is destroyed or watches another run first.
+// Runs `work` on one of the program's workers; `watcher` gets its result on
+// the GUI thread, unless it is destroyed or watches another run first.
 template <class Result>
-void RunOnWorker(QFutureWatcher<Result>& watcher, std::function<Result()> work) {
+void RunWatched(QFutureWatcher<Result>& watcher, std::function<Result()> work) {
     auto promise = std::make_shared<QPromise<Result>>();
     watcher.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+    auto task = [promise, work = std::move(work)]() mutable {
         // What the work holds (a whole text) is freed before the result is
-        // delivered, not whenever the pool gets to it.
+        // delivered, not whenever the worker gets to it.
         promise->addResult(std::exchange(work, {})());
         promise->finish();
-    });
+    };
+    if (!RunOnWorker(task)) task();
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void OutputFill::Unpark() {
 void OutputFill::Pack() {
     if (text_.size() <= StepChars) return;
     packing_ = jobs_.Hold();
-    RunOnWorker<std::pair<unsigned, std::optional<CompressedText>>>(
+    RunWatched<std::pair<unsigned, std::optional<CompressedText>>>(
         packWatcher_, [serial = keptSerial_, text = text_] { return std::pair(serial, CompressedText::Of(text)); });
 }
 
@@ -162,7 +163,7 @@ void OutputFill::Packed() {
 void OutputFill::Unpack() {
     hold_ = jobs_.Hold();
     box_.setReadOnly(true);
-    RunOnWorker<std::pair<unsigned, QString>>(unpackWatcher_,
+    RunWatched<std::pair<unsigned, QString>>(unpackWatcher_,
                                               [serial = keptSerial_, packed = *packed_] { return std::pair(serial, packed.Text()); });
 }
 
