@@ -23,18 +23,24 @@ ListUndo::ListUndo(SongStore& store, StoreJobRunner& jobs, QMenu& mp0, QObject& 
 
 void ListUndo::sprache(bool german) { mp_undo->setText(LanguageText(german, "Rückgängig", "Undo")); }
 
-void ListUndo::Change(const std::function<void()>& change) {
-    Remember();
-    change();
+void ListUndo::Delete(const RowRanges& selected) {
+    Keep(store_.DeleteSelectedForUndo(selected));
     Took();
 }
 
-void ListUndo::Remember() {
+void ListUndo::Clear() {
+    Keep(store_.ClearForUndo());
+    Took();
+}
+
+void ListUndo::Remember() { Keep(store_.CopyListState()); }
+
+void ListUndo::Keep(SongStore::ListState before) {
     if (before_) {
         EmptyInBackground(before_->songList);
         EmptyInBackground(before_->foundList);
     }
-    before_ = store_.CopyListState();
+    before_ = std::move(before);
     changesAfter_.reset();
 }
 
