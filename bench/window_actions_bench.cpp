@@ -356,6 +356,8 @@ int main(int argc, char** argv) {
     bench.SelectRows(0, int(store.SongList.size() / 2) - 1);
     bench.Measure("delete half the rows (Del)", [&] { prog.findChild<QAction*>(QStringLiteral("mp8"))->trigger(); });
     bench.Measure("undo of deleting half", [&] { undo->trigger(); });
+    bench.Measure("Playlist Löschen", [&] { prog.findChild<QAction*>(QStringLiteral("mp7"))->trigger(); });
+    bench.Measure("undo of Playlist Löschen", [&] { undo->trigger(); });
     std::printf("\nprogress shown during: %s\n", qPrintable(progressShown.join(QStringLiteral(", "))));
     return 0;
 }
