@@ -125,11 +125,13 @@ public:
         int currentIndex = 0;
     };
     // A copy, whose rows share their texts with the list's: 56 bytes a row
-    // and a reference counted each, ~25 ms for a million rows on two cores.
+    // and a reference counted each.
     ListState CopyListState() const;
     // LVDeleteSelected and Clear, giving the state before with the rows
     // they take instead of a copy of SongList; found rows that are numbers
-    // into SongList are copied, 4 bytes each.
+    // into SongList are copied, 4 bytes each. On two cores, Del of half of
+    // a million rows stalled 47-83 ms with a copy, 12-19 ms so
+    // (window_actions_bench).
     ListState DeleteSelectedForUndo(const RowRanges& selected);
     ListState ClearForUndo();
     // Puts a copied state back in one step, with one reset of the view's
