@@ -13,7 +13,7 @@ source "$(dirname "$0")/whole_command_setup.sh"
 split_fields='BEGIN { FS = "|" } { for (i = 1; i <= NF; i++) sum += length($i) } END { print NR, sum }'
 measured=$(mktemp)
 one_row=$(mktemp --suffix=.qbl)
-trap 'rm -f "$measured" "$one_row" "$timed_output"' EXIT
+trap 'end_busy_loops; rm -f "$measured" "$one_row" "$timed_output"' EXIT
 head -c 3 "$playlist" >"$one_row"
 sed -n 1p "$playlist" | sed 's/^\xef\xbb\xbf//' >>"$one_row"
 

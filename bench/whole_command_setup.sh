@@ -3,6 +3,7 @@
 # cli and before, and gives time_interleaved.
 #   BUILD_DIR (build)  ROUNDS (5)  PLAYLIST (a 1,000,000-row playlist in /tmp)
 #   BEFORE_CLI (none): an earlier build's tunebarrow-cli, timed in the same rounds
+#   BUSY (0): that many busy loops run meanwhile, for a loaded machine
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${BUILD_DIR:-build}
@@ -17,7 +18,17 @@ cli="$build/bin/tunebarrow-cli"
 cat "$playlist" >/dev/null  # warm the cache
 
 timed_output=$(mktemp)
-trap 'rm -f "$timed_output"' EXIT
+busy_loops=()
+end_busy_loops() {
+  local pid
+  for pid in "${busy_loops[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap 'end_busy_loops; rm -f "$timed_output"' EXIT
+for ((loop = 0; loop < ${BUSY:-0}; loop++)); do
+  bash -c 'while :; do :; done' &
+  busy_loops+=($!)
+done
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), ${BUSY:-0} busy loops, $(nproc) cores"
 
 # Runs each labelled command (a shell command line) once per round, the
 # commands one after the other in every round, so a change in the machine's

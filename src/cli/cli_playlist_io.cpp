@@ -25,6 +25,10 @@ bool ReadPlaylistArgument(const CliParser& cli, SongStore& store, const QString&
     return read;
 }
 
+PlaylistLineBreaks PlaylistArgumentBreaks(const CliParser& cli) {
+    return cli.IsDropped() ? PlaylistLineBreaks::DroppedRule : PlaylistLineBreaks::MenuRule;
+}
+
 int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     const QString output = cli.OutputPath();
     if (output.isEmpty()) {
@@ -44,6 +48,18 @@ int WritePlaylistOutput(const CliParser& cli, SongRows rows) {
     }
     QString error;
     if (WritePlaylist(rows, output, cli.WriteSettings(), &error)) return 0;
+    Console::Err(error);
+    return 1;
+}
+
+int WritePlaylistTextOutput(const CliParser& cli, const std::vector<QString>& text, const std::vector<QByteArray>& utf8) {
+    const QString output = cli.OutputPath();
+    if (output.isEmpty()) {
+        for (const QByteArray& bytes : utf8) Console::OutBytes(bytes);
+        return Console::OutWritten() ? 0 : 1;
+    }
+    QString error;
+    if (WritePlaylistText(text.size(), [&](size_t piece) { return text[piece]; }, output, cli.WriteSettings(), &error)) return 0;
     Console::Err(error);
     return 1;
 }

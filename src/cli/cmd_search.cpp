@@ -4,21 +4,9 @@
 #include "cli/cli_playlist_io.h"
 #include "cli/console.h"
 #include "library/song_store.h"
-#include "library/song_store_view.h"
+#include "search/playlist_file_search.h"
 #include "search/song_search.h"
-
-namespace {
-
-// The status line is all the command shows of the view.
-struct StatusLine : SongStoreView {
-    QString text;
-    void SetRowCount(int) override {}
-    void SetStatusText(const QString& status) override { text = status; }
-    void SetBusy(bool) override {}
-    void AppendLogLine(const QString&) override {}
-};
-
-}  // namespace
+#include "text/path_names.h"
 
 int RunSearch(const QStringList& arguments) {
     CliParser cli(QStringLiteral("search"),
@@ -62,18 +50,24 @@ int RunSearch(const QStringList& arguments) {
     criteria.inverse = options.isSet(inverse);
     criteria.regex = options.isSet(regex);
 
-    // Freeing a million rows just before the process ends would only cost time.
-    SongStore& store = *new SongStore;
+    SongStore store;  // for the count text of the language
     cli.ApplyGeneral(store);
-    static StatusLine status;
-    store.SetView(&status);
-    if (!ReadPlaylistArgument(cli, store, cli.Positional()[0])) return 1;
-
-    SongSearch search(store);
-    search.Criteria = criteria;
-    search.SearchWord = cli.Positional()[1];
-    search.SuchenClick();
-    const int exitCode = WritePlaylistOutput(cli, store.ShownList());
-    if (exitCode == 0) Console::Err(status.text);
-    return exitCode;
+    // The rows are searched as the file is read: only those found are kept.
+    const QString word = cli.Positional()[1];
+    QString error;
+    // The process ends with this command: the system takes the rows found
+    // back at once, far faster than freeing them piece by piece.
+    const auto& found = *new std::optional<FoundPlaylistLines>(
+        SearchPlaylistFile(PathNames::MakeAbsolute(cli.Positional()[0]), PlaylistArgumentBreaks(cli), criteria, word,
+                           cli.OutputPath().isEmpty() ? FoundForm::Utf8 : FoundForm::Text, &error));
+    if (!found) {
+        Console::Err(error);
+        return 1;
+    }
+    const int exitCode = WritePlaylistTextOutput(cli, found->text, found->utf8);
+    if (exitCode != 0) return exitCode;
+    // An empty word shows all songs, with the count text of the whole list.
+    const std::optional<int64_t> total = found->count > 0 ? std::optional(found->seconds) : std::nullopt;
+    Console::Err(word.isEmpty() ? store.CountTextOf(found->count, total) : SongSearch::FoundText(found->count, found->seconds));
+    return 0;
 }

@@ -12,8 +12,25 @@
 #include "text/text_encoding.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
+
+// Whether the read succeeded; if not, `error` names the file and the reason.
+bool ReadSucceeded(PlaylistReadResult result, const RegularFile& file, QString* error) {
+    switch (result) {
+    case PlaylistReadResult::Ok: return true;
+    case PlaylistReadResult::ReadFailed:
+        if (error) *error = FileErrors::CannotRead(file.FileName(), file.Reason());
+        return false;
+    case PlaylistReadResult::TooLarge:
+        if (error) *error = FileErrors::TooLarge(file.FileName());
+        return false;
+    case PlaylistReadResult::InvalidUtf7: break;
+    }
+    if (error) *error = FileErrors::CannotRead(file.FileName(), QStringLiteral("Invalid UTF7"));
+    return false;
+}
 
 bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks breaks, QString* error, JobProgress* progress) {
     RegularFile file(fileName);
@@ -22,20 +39,9 @@ bool LoadPlaylist(SongStore& store, const QString& fileName, PlaylistLineBreaks 
     // (1,000,000 rows of 100 MB: 209 MB). A part as long as its one line
     // is looked at again before it is read (see the reader).
     if (!file.OpenToHold(2.2, error)) return false;
-    switch (AppendPlaylistRows(store, file, breaks, progress)) {
-    case PlaylistReadResult::Ok:
-        store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
-        return true;
-    case PlaylistReadResult::ReadFailed:
-        if (error) *error = FileErrors::CannotRead(fileName, file.Reason());
-        return false;
-    case PlaylistReadResult::TooLarge:
-        if (error) *error = FileErrors::TooLarge(fileName);
-        return false;
-    case PlaylistReadResult::InvalidUtf7: break;
-    }
-    if (error) *error = FileErrors::CannotRead(fileName, QStringLiteral("Invalid UTF7"));
-    return false;
+    if (!ReadSucceeded(AppendPlaylistRows(store, file, breaks, progress), file, error)) return false;
+    store.FileSources << fileName.left(fileName.lastIndexOf(PathNames::Delimiter) + 1);
+    return true;
 }
 
 // The units of the row's line, its line break not counted but one more.
@@ -72,19 +78,37 @@ QString PlaylistFileName(const QString& chosenName) {
 
 bool WritePlaylist(SongRows rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress) {
+    // About a megabyte of text to a piece.
+    constexpr qsizetype PieceUnits = qsizetype(1) << 19;
+    std::vector<size_t> pieceStarts;
+    for (size_t end = 0; end < rows.size();) {
+        pieceStarts.push_back(end);
+        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
+    }
+    pieceStarts.push_back(rows.size());
+    const auto rowsOf = [&](size_t piece) { return rows.Part(pieceStarts[piece], pieceStarts[piece + 1] - pieceStarts[piece]); };
+    // A picture is drawn of the whole text at once, without progress.
+    if (progress && !IsPictureFileName(PlaylistFileName(fileName))) progress->SetTotal(static_cast<int64_t>(rows.size()));
+    return WritePlaylistText(
+        pieceStarts.size() - 1, [&](size_t piece) { return PlaylistText(rowsOf(piece)); }, fileName, settings, error,
+        [&](size_t piece) {
+            if (progress) progress->Advance(static_cast<int64_t>(rowsOf(piece).size()));
+        });
+}
+
+bool WritePlaylistText(size_t pieces, const std::function<QString(size_t piece)>& piece, const QString& fileName,
+                       const OutputSettings& settings, QString* error, const std::function<void(size_t piece)>& written) {
     const QString name = PlaylistFileName(fileName);
-    if (IsPictureFileName(name)) return WriteTextFile(name, PlaylistText(rows), settings, error);
-    if (progress) progress->SetTotal(static_cast<int64_t>(rows.size()));
+    if (IsPictureFileName(name)) {
+        QString text;
+        for (size_t i = 0; i < pieces; ++i) text += piece(i);
+        return WriteTextFile(name, text, settings, error);
+    }
     TextFileStream file(name, settings);
     if (!file.Open(error)) return false;
-    for (size_t begin = 0; begin < rows.size();) {
-        // About a megabyte of text at a time.
-        constexpr qsizetype PieceUnits = qsizetype(1) << 19;
-        size_t end = begin;
-        for (qsizetype units = 0; end < rows.size() && units < PieceUnits; ++end) units += LineUnits(rows[end]);
-        if (!file.Write(PlaylistText(rows.Part(begin, end - begin)), error)) return false;
-        if (progress) progress->Advance(static_cast<int64_t>(end - begin));
-        begin = end;
+    for (size_t i = 0; i < pieces; ++i) {
+        if (!file.Write(piece(i), error)) return false;
+        if (written) written(i);
     }
     return file.Commit(error);
 }
@@ -95,4 +119,11 @@ bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, Job
 
 bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress) {
     return LoadPlaylist(store, fileName, PlaylistLineBreaks::DroppedRule, error, progress);
+}
+
+bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
+                  QString* error, qsizetype partBytes) {
+    RegularFile file(fileName);
+    return file.OpenToHold(heldPerFileByte, error) &&
+           ReadSucceeded(PassPlaylistParts(file, breaks, pass, partBytes), file, error);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "library/playlist_reader.h"
 #include "library/song.h"
 #include "library/song_rows.h"
 
 #include <QString>
+
+#include <functional>
 
 class JobProgress;
 class OutputSettings;
@@ -25,6 +28,11 @@ QString PlaylistFileName(const QString& chosenName);
 bool WritePlaylist(SongRows rows, const QString& fileName, const OutputSettings& settings, QString* error,
                    JobProgress* progress = nullptr);
 
+// The same for playlist text in pieces (`piece(i)` for i below `pieces`),
+// each written, then handed to `written`, before the next is asked for.
+bool WritePlaylistText(size_t pieces, const std::function<QString(size_t piece)>& piece, const QString& fileName,
+                       const OutputSettings& settings, QString* error, const std::function<void(size_t piece)>& written = {});
+
 // Appends the songs of a playlist file to SongList, and the file's folder
 // to FileSources (also when no line had eight fields). Lines end at every
 // CR, and the character after a CR is skipped. Does not refresh the view.
@@ -35,3 +43,10 @@ bool ReadPlaylist(SongStore& store, const QString& fileName, QString* error, Job
 
 // The same for a playlist dropped on the list: lines end at CR LF, CR or LF.
 bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* error, JobProgress* progress = nullptr);
+
+// Runs `pass` over the parts of a playlist file read with `breaks`, keeping
+// no rows, with ReadPlaylist's failures and messages; `heldPerFileByte` is
+// what the pass keeps in memory for each byte of the file, refused as
+// ReadPlaylist refuses a file too large to load.
+bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
+                  QString* error, qsizetype partBytes = PlaylistPartBytes);

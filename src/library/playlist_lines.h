@@ -20,9 +20,16 @@ enum class PlaylistLineBreaks {
 // last break is no line.
 void ForEachPlaylistLine(QStringView text, PlaylistLineBreaks breaks, const std::function<void(QStringView)>& line);
 
+using PlaylistFields = std::array<QStringView, SongFieldCount>;
+
 // The eight fields of a playlist line separated by "|"; false for a line
 // with any other number of fields.
-bool PlaylistLineFields(QStringView line, std::array<QStringView, SongFieldCount>& fields);
+bool PlaylistLineFields(QStringView line, PlaylistFields& fields);
+
+// Calls `row` for every line of the text that has exactly eight fields, in
+// order: the lines that become rows when the text is loaded.
+void ForEachPlaylistRow(QStringView text, PlaylistLineBreaks breaks,
+                        const std::function<void(QStringView line, const PlaylistFields& fields)>& row);
 
 // The row of a playlist line with exactly eight fields; false for any other.
 bool SongFromPlaylistLine(QStringView line, TWideSong& song);

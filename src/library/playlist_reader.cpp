@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <condition_variable>
@@ -50,6 +51,7 @@ struct Part {
     bool readFailed = false;
     bool decoded = false;
     bool outOfMemory = false;  // on a helper thread; thrown again where it is committed
+    std::function<void()> finish;  // a pass's own work on the part, done in file order
 };
 
 // The bytes of a file the reader reads, with its progress: a cancel asked
@@ -178,16 +180,26 @@ private:
     std::map<size_t, TextBlock> blocks_;
 };
 
-// `text` is the thread's, reused so each part does not allocate its own.
-void DecodePart(Part& part, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, QString& text,
-                PartTextBlocks& blocks) {
+// What a pass does with a part's decoded text, on the helper that decoded
+// it; the text is the helper's, reused for its next part.
+using PartDecoded = std::function<void(Part& part, QString& text)>;
+
+// A helper's room for a part's bytes and text, reused for its next part:
+// fresh memory for every part costs the kernel a page clearing each time.
+struct PartScratch {
+    QByteArray bytes;
+    QString text;
+};
+
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScratch& scratch, const PartDecoded& decoded) {
     // A part is large only when a line is: its bytes, its text and the
     // row's copy of the text are held at once, about three times its size
     // (a file of 100 MB without line breaks: 292 MB). What the memory
     // cannot hold now is refused before any of it is taken.
     constexpr qint64 LargePartBytes = qint64(16) << 20;
     if (part.byteCount > LargePartBytes && !MemoryCanHold(3 * part.byteCount)) throw std::bad_alloc();
-    QByteArray bytes(part.byteCount, Qt::Uninitialized);
+    QByteArray& bytes = scratch.bytes;
+    bytes.resize(part.byteCount);
     const qint64 read = source.ReadAt(bytes.data(), bytes.size(), part.offset);
     if (read < 0) {
         part.readFailed = true;
@@ -195,19 +207,22 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, Playlist
     }
     // A file cut short meanwhile ends where its bytes end.
     bytes.truncate(read);
-    text.resize(0);
-    part.result = TextCodecs::AppendDecoded(text, bytes, encoding);
-    bytes = QByteArray();
-    if (part.result != DecodeResult::Ok) return;
+    scratch.text.resize(0);
+    part.result = TextCodecs::AppendDecoded(scratch.text, bytes, encoding);
+    // A large part's bytes go before its rows are made.
+    if (part.byteCount > LargePartBytes) bytes = QByteArray();
+    if (part.result == DecodeResult::Ok) decoded(part, scratch.text);
+}
+
+// The rows of a part's text, their texts copied into a block of `blocks`.
+void MakeRows(Part& part, QString& text, PlaylistLineBreaks breaks, PartTextBlocks& blocks) {
     // Room for lines of 64 units spares most of the growth; counting the
     // line breaks first would take another pass over the text.
     std::vector<LineFields> lines;
     lines.reserve(size_t(text.size() / 64) + 1);
     std::array<PartTexts, RepeatedFields.size()> repeated;
     qsizetype ownUnits = 0;
-    ForEachPlaylistLine(text, breaks, [&](QStringView line) {
-        std::array<QStringView, SongFieldCount> fields;
-        if (!PlaylistLineFields(line, fields)) return;
+    ForEachPlaylistRow(text, breaks, [&](QStringView line, const PlaylistFields& fields) {
         LineFields& added = lines.emplace_back();
         for (size_t slot = 0; slot < RepeatedFields.size(); ++slot) added.localIds[slot] = repeated[slot].LocalId(fields[RepeatedFields[slot]]);
         added.titleText = fields[title];
@@ -249,8 +264,9 @@ class PartPipeline {
 public:
     using Commit = std::function<TWideSong*(Part&)>;
 
-    PartPipeline(int threads, const PlaylistSource& source, int encoding, PlaylistLineBreaks breaks, Commit commit)
-        : source_(source), encoding_(encoding), breaks_(breaks), commit_(std::move(commit)), maxInFlight_(2 * size_t(threads) + 1), blocks_(threads > 0 ? 32 : 1) {
+    // At most `partsInFlight` parts are handed in and not yet committed.
+    PartPipeline(int threads, size_t partsInFlight, const PlaylistSource& source, int encoding, PartDecoded decoded, Commit commit)
+        : source_(source), encoding_(encoding), decoded_(std::move(decoded)), commit_(std::move(commit)), maxInFlight_(partsInFlight) {
         // Helpers that cannot start (no memory, the limit of threads
         // reached) leave fewer; with none, Submit does all.
         try {
@@ -277,8 +293,8 @@ public:
         part->offset = offset;
         part->byteCount = byteCount;
         if (threads_.empty()) {
-            QString text;
-            DecodePart(*part, source_, encoding_, breaks_, text, blocks_);
+            PartScratch scratch;
+            DecodePart(*part, source_, encoding_, scratch, decoded_);
             if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
             return;
         }
@@ -316,7 +332,7 @@ private:
     void CommitOldest() {
         {
             std::unique_lock lock(mutex_);
-            decoded_.wait(lock, [this] { return inOrder_.front()->decoded; });
+            partDecoded_.wait(lock, [this] { return inOrder_.front()->decoded; });
         }
         std::unique_ptr<Part> part = std::move(inOrder_.front());
         inOrder_.pop_front();
@@ -330,7 +346,7 @@ private:
     }
 
     void Work() {
-        QString text;
+        PartScratch scratch;
         for (;;) {
             Part* part = nullptr;
             {
@@ -353,7 +369,7 @@ private:
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, source_, encoding_, breaks_, text, blocks_);
+                DecodePart(*part, source_, encoding_, scratch, decoded_);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }
@@ -361,22 +377,19 @@ private:
                 const std::lock_guard lock(mutex_);
                 part->decoded = true;
             }
-            decoded_.notify_all();
+            partDecoded_.notify_all();
         }
     }
 
     const PlaylistSource source_;
     const int encoding_;
-    const PlaylistLineBreaks breaks_;
+    const PartDecoded decoded_;
     const Commit commit_;
     const size_t maxInFlight_;
-    // Thirty-two parts (about 10 MB of text) to a block when helpers decode;
-    // a lone part has a block of its own size.
-    PartTextBlocks blocks_;
     size_t submitted_ = 0;
     std::mutex mutex_;
     std::condition_variable work_;
-    std::condition_variable decoded_;
+    std::condition_variable partDecoded_;
     std::condition_variable placed_;
     std::deque<std::unique_ptr<Part>> inOrder_;  // touched by the submitting thread only
     std::deque<Part*> waiting_;
@@ -436,41 +449,84 @@ void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize) {
     AdviseHugePages(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(TWideSong));
 }
 
-PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, PlaylistLineBreaks breaks, qsizetype partBytes) {
-    partBytes = std::max<qsizetype>(partBytes, 1);
+// The helpers that decode a file of this size; none for a single part,
+// which is read on the calling thread.
+int DecodingThreads(qint64 fileSize, qsizetype partBytes) {
+    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
+    return parts > 1 ? int(parts) : 0;
+}
+
+// Hands each part that decoded without failure, in file order until the
+// first that did not, to `commit`, which returns where the part's rows go
+// (nullptr: nowhere).
+using CommitPart = std::function<TWideSong*(Part& part, PartPipeline& pipeline)>;
+
+struct PassOutcome {
+    PlaylistReadResult result = PlaylistReadResult::Ok;
+    bool brokenUtf8 = false;  // makes the whole text empty: no row at all
+};
+
+// Finds the encoding, cuts the file into parts and decodes them side by
+// side on helper threads while this one finds where they end and commits
+// them; a single part is read here. `boundedInFlight`: a few parts per
+// helper at most wait for their commit, so the rows of many parts are not
+// held at once; without it a helper held up (a busy machine) holds up none
+// of the others.
+PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, PlaylistLineBreaks breaks, bool boundedInFlight,
+                      const PartDecoded& decoded, const CommitPart& commit) {
     const qint64 fileSize = source.reader.Size();
     if (source.progress) source.progress->SetTotal(fileSize);
     // The encoding's marker, at most five bytes.
     QByteArray head(std::min<qint64>(fileSize, 8), Qt::Uninitialized);
     const qint64 headRead = source.ReadAt(head.data(), head.size(), 0);
-    if (headRead < 0) return PlaylistReadResult::ReadFailed;
+    if (headRead < 0) return {PlaylistReadResult::ReadFailed};
     head.truncate(headRead);
     const int encoding = DetectEncodingOfBytes(head, fileSize);
     const qint64 bodyStart = std::min<qint64>(MarkerLength(encoding), head.size());
     if (source.progress) source.progress->Advance(bodyStart);
 
+    PassOutcome outcome;
+    bool failed = false;
+    const int threads = DecodingThreads(fileSize, partBytes);
+    const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
+    PartPipeline pipeline(threads, partsInFlight, source, encoding, decoded, [&](Part& part) -> TWideSong* {
+        if (failed) return nullptr;
+        if (part.outOfMemory) throw std::bad_alloc();
+        if (part.readFailed) outcome.result = PlaylistReadResult::ReadFailed;
+        if (part.result == DecodeResult::InvalidUtf7) outcome.result = PlaylistReadResult::InvalidUtf7;
+        if (part.result == DecodeResult::BrokenUtf8) outcome.brokenUtf8 = true;
+        if (part.readFailed || part.result != DecodeResult::Ok) {
+            failed = true;
+            return nullptr;
+        }
+        if (source.progress) source.progress->Advance(part.byteCount);
+        return commit(part, pipeline);
+    });
+    for (qint64 start = bodyStart; start < fileSize && !failed;) {
+        const std::optional<qint64> end = PartEnd(source, bodyStart, start, fileSize, partBytes, encoding, breaks);
+        if (!end) {
+            outcome.result = PlaylistReadResult::ReadFailed;
+            break;
+        }
+        pipeline.Submit(start, *end - start);
+        start = *end;
+    }
+    pipeline.Finish();
+    return outcome;
+}
+
+PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, PlaylistLineBreaks breaks, qsizetype partBytes) {
+    const qint64 fileSize = source.reader.Size();
+    const bool helpers = DecodingThreads(fileSize, partBytes) > 0;
+    // Thirty-two parts (about 10 MB of text) to a block when helpers decode;
+    // a lone part has a block of its own size.
+    PartTextBlocks blocks(helpers ? 32 : 1);
     TWideSongArray& list = store.SongList;
     const size_t rowsBefore = list.size();
-    PlaylistReadResult outcome = PlaylistReadResult::Ok;
-    bool brokenUtf8 = false;  // makes the whole text empty: no row at all
     bool reserved = false;
-    bool failed = false;
-    // Parts are read and decoded side by side on helper threads while this
-    // one finds where they end and commits them; a single part is read here.
-    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
-    const int threads = parts > 1 ? int(parts) : 0;
-    {
-        PartPipeline pipeline(threads, source, encoding, breaks, [&](Part& part) -> TWideSong* {
-            if (failed) return nullptr;
-            if (part.outOfMemory) throw std::bad_alloc();
-            if (part.readFailed) outcome = PlaylistReadResult::ReadFailed;
-            if (part.result == DecodeResult::InvalidUtf7) outcome = PlaylistReadResult::InvalidUtf7;
-            if (part.result == DecodeResult::BrokenUtf8) brokenUtf8 = true;
-            if (part.readFailed || part.result != DecodeResult::Ok) {
-                failed = true;
-                return nullptr;
-            }
-            if (source.progress) source.progress->Advance(part.byteCount);
+    const PassOutcome outcome = PassParts(
+        source, partBytes, breaks, true, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); },
+        [&](Part& part, PartPipeline& pipeline) -> TWideSong* {
             if (part.rows.empty()) return nullptr;
             // Growing the list moves it: no helper may be moving rows into it then.
             if (!reserved || list.size() + part.rows.size() > list.capacity()) pipeline.WaitForPlacements();
@@ -478,25 +534,13 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
             reserved = true;
             return store.AppendEmptyRows(part.rows.size(), part.seconds);
         });
-
-        for (qint64 start = bodyStart; start < fileSize && !failed;) {
-            const std::optional<qint64> end = PartEnd(source, bodyStart, start, fileSize, partBytes, encoding, breaks);
-            if (!end) {
-                outcome = PlaylistReadResult::ReadFailed;
-                break;
-            }
-            pipeline.Submit(start, *end - start);
-            start = *end;
-        }
-        pipeline.Finish();
-    }
 #ifdef __GLIBC__
     // The helpers' scratch memory (decoded text, part rows), freed as they
     // ended, goes back to the system.
-    if (threads > 0) malloc_trim(0);
+    if (helpers) malloc_trim(0);
 #endif
-    if (outcome != PlaylistReadResult::Ok || brokenUtf8) store.TruncateSongList(rowsBefore);
-    return outcome;
+    if (outcome.result != PlaylistReadResult::Ok || outcome.brokenUtf8) store.TruncateSongList(rowsBefore);
+    return outcome.result;
 }
 
 }  // namespace
@@ -505,9 +549,27 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
                                       JobProgress* progress, qsizetype partBytes) {
     const size_t rowsBefore = store.SongList.size();
     try {
-        return AppendRows(store, {reader, progress}, breaks, partBytes);
+        return AppendRows(store, {reader, progress}, breaks, std::max<qsizetype>(partBytes, 1));
     } catch (const std::bad_alloc&) {
         store.TruncateSongList(rowsBefore);
         return PlaylistReadResult::TooLarge;
     }
+}
+
+PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes) {
+    std::vector<std::function<void()>> finishes;
+    try {
+        const PassOutcome outcome = PassParts(
+            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false,
+            [&](Part& part, QString& text) { part.finish = pass(text); },
+            [&](Part& part, PartPipeline&) -> TWideSong* {
+                finishes.push_back(std::move(part.finish));
+                return nullptr;
+            });
+        if (outcome.result != PlaylistReadResult::Ok || outcome.brokenUtf8) return outcome.result;
+        for (const std::function<void()>& finish : finishes) finish();
+    } catch (const std::bad_alloc&) {
+        return PlaylistReadResult::TooLarge;
+    }
+    return PlaylistReadResult::Ok;
 }

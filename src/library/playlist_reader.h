@@ -4,6 +4,10 @@
 
 #include "text/offset_reader.h"
 
+#include <QStringView>
+
+#include <functional>
+
 class JobProgress;
 class SongStore;
 
@@ -23,3 +27,14 @@ enum class PlaylistReadResult { Ok, ReadFailed, InvalidUtf7, TooLarge };
 // file's size); a cancel asked there fails the read as an error would.
 PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, PlaylistLineBreaks breaks,
                                       JobProgress* progress = nullptr, qsizetype partBytes = PlaylistPartBytes);
+
+// A pass over a playlist's text that keeps no rows: called with each part's
+// text on the helper that decoded it, it returns what is left to do with the
+// part, which the pass does on the calling thread in file order once every
+// part was read. A text that counts as empty has no parts.
+using PartPass = std::function<std::function<void()>(QStringView text)>;
+
+// Runs `pass` over the parts of the playlist `reader` holds, as
+// AppendPlaylistRows cuts and decodes them; the same results, no rows.
+PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass,
+                                     qsizetype partBytes = PlaylistPartBytes);

@@ -6,6 +6,7 @@
 #include "library/name_fallback.h"
 #include "library/playlist_file.h"
 #include "library/song_sort.h"
+#include "library/song_store_events.h"
 #include "library/song_store_view.h"
 #include "tags/audio_info.h"
 #include "text/file_status.h"
@@ -15,7 +16,7 @@
 #include <algorithm>
 #include <utility>
 
-SongStore::SongStore() : programFolder_(PathNames::ExecutableFolder()) { ApplyLanguage(); }
+SongStore::SongStore(SongStoreEvents* events) : events_(events), programFolder_(PathNames::ExecutableFolder()) { ApplyLanguage(); }
 
 void SongStore::SetProgramFolder(const QString& folder) {
     programFolder_ = PathNames::WithTrailingDelimiter(folder);
@@ -141,7 +142,7 @@ void SongStore::HideAll() {
 
 void SongStore::RefreshList() {
     StatusShowsSong = false;
-    if (SearchMode && SearchAgain) SearchAgain();
+    if (SearchMode && events_) Q_EMIT events_->SearchAgain();
     ResetViewCount();
     SetStatusText(CountText());
 }
@@ -151,12 +152,15 @@ void SongStore::ResetViewCount() {
         view_->SetRowCount(0);
         view_->SetRowCount(static_cast<int>(ShownList().size()));
     }
-    ShownListChanged();
+    if (events_) Q_EMIT events_->ShownListChanged();
 }
 
 QString SongStore::CountText() const {
-    const QString total = SongList.empty() ? QString() : TotalLengthTextOfSeconds(songListSeconds_);
-    return QString::number(ShownList().size()) + LoadedSuffix + u' ' + total;
+    return CountTextOf(ShownList().size(), SongList.empty() ? std::nullopt : std::optional(songListSeconds_));
+}
+
+QString SongStore::CountTextOf(size_t count, std::optional<int64_t> seconds) const {
+    return QString::number(count) + LoadedSuffix + u' ' + (seconds ? TotalLengthTextOfSeconds(*seconds) : QString());
 }
 
 void SongStore::CopySongListFrom(const SongStore& other) {
@@ -248,7 +252,7 @@ void SongStore::RestoreListState(ListState state) {
 
 void SongStore::ChangingSongList() {
     ++listChanges_;
-    if (BeforeSongListChange) BeforeSongListChange();
+    if (events_) Q_EMIT events_->BeforeSongListChange();
 }
 
 void SongStore::SetStatusText(const QString& text) {

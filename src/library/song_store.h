@@ -11,9 +11,9 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
+class SongStoreEvents;
 class SongStoreView;
 class TAudioInfo;
 
@@ -27,7 +27,8 @@ struct AddFolderOptions {
 // the operations every source of files ends in.
 class SongStore {
 public:
-    SongStore();
+    // `events`, when given, hears of the store's changes and outlives it.
+    explicit SongStore(SongStoreEvents* events = nullptr);
     // FoundList refers to SongList by row number.
     SongStore(const SongStore&) = delete;
     SongStore& operator=(const SongStore&) = delete;
@@ -46,17 +47,9 @@ public:
     // the window over it, uses, and whether folder scans take the further
     // types. Classic is exactly the four formats of old.
     TagFormats Formats = TagFormats::More;
-    // Runs the search again with the current criteria; RefreshList calls it in
-    // search mode. It may switch search mode off (empty search word).
-    std::function<void()> SearchAgain;
-    // Called before SongList changes through this store, on the changing
-    // thread: work that reads the list on another thread meanwhile (a search
-    // while typing) stops there first.
-    std::function<void()> BeforeSongListChange;
-    // Called after the view was given the shown list's new length.
-    std::function<void()> ShownListChanged = [] {};
 
     void SetView(SongStoreView* view) { view_ = view; }
+    SongStoreEvents* Events() const { return events_; }
     const QString& ProgramFolder() const { return programFolder_; }
     void SetProgramFolder(const QString& folder);
 
@@ -92,6 +85,8 @@ public:
     void ResetViewCount();
     // Count text of the status line: count + LoadedSuffix + " " + total time.
     QString CountText() const;
+    // The same for `count` rows, followed by the total of `seconds` (none: empty).
+    QString CountTextOf(size_t count, std::optional<int64_t> seconds) const;
     // Play time of SongList and of FoundList in seconds, kept up to date as
     // rows are added, deleted and cleared, so the count text takes no pass
     // over the rows. Code that fills FoundList itself hands its time over.
@@ -168,6 +163,7 @@ private:
     // Clear; returns the rows SongList held.
     TWideSongArray ClearTakingRows();
 
+    SongStoreEvents* const events_;
     SongStoreView* view_ = nullptr;
     QString programFolder_;
     int64_t songListSeconds_ = 0;

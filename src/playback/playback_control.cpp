@@ -23,11 +23,11 @@ bool IsExistingFile(const QString& path) { return FileStatus::IsFile(path); }
 
 }  // namespace
 
-PlaybackControl::PlaybackControl(SongStore& store, RecentSongs& recent, AudioEngineFactory createEngine)
-    : store_(store),
-      recent_(recent),
-      createEngine_(std::move(createEngine)),
-      randomRow_([](int count) { return static_cast<int>(QRandomGenerator::global()->bounded(count)); }) {}
+PlaybackControl::PlaybackControl(SongStore& store, RecentSongs& recent, AudioEngineFactory createEngine,
+                                 std::function<int(int count)> randomRow)
+    : store_(store), recent_(recent), createEngine_(std::move(createEngine)), randomRow_(std::move(randomRow)) {}
+
+int PlaybackControl::GlobalRandomRow(int count) { return static_cast<int>(QRandomGenerator::global()->bounded(count)); }
 
 PlaybackControl::~PlaybackControl() = default;
 
@@ -100,7 +100,7 @@ void PlaybackControl::SongFailed(const QStringList& lines) {
 
 void PlaybackControl::ShowPlaying(bool playing) {
     view_->ShowPlaying(playing);
-    PlayerChanged();
+    Q_EMIT PlayerChanged();
 }
 
 void PlaybackControl::ShowNothingPlays() {
@@ -170,7 +170,7 @@ void PlaybackControl::stelleChange(int barPosition) {
     if (CanSeek && AudioPlayer) {
         const int64_t position = RoundedQuotient(barPosition * AudioPlayer->Duration(), 1000);
         AudioPlayer->SetPosition(position, AbsolutePositioning);
-        PositionJumped(position);
+        Q_EMIT PositionJumped(position);
     }
     UpdatePosition();
 }
@@ -182,7 +182,7 @@ void PlaybackControl::SeekTo(int64_t position) {
     if (duration > 0) position = std::min(position, duration);
     AudioPlayer->SetPosition(position, AbsolutePositioning);
     UpdatePosition();
-    PositionJumped(position);
+    Q_EMIT PositionJumped(position);
 }
 
 void PlaybackControl::weiterClick() {
@@ -272,13 +272,13 @@ void PlaybackControl::WiederholenClick() {
     Wiederholen = !Wiederholen;
     if (AudioPlayer) AudioPlayer->SetLoop(Wiederholen);
     PlanNextSong();
-    PlayerChanged();
+    Q_EMIT PlayerChanged();
 }
 
 void PlaybackControl::zufallClick() {
     zufall = !zufall;
     PlanNextSong();
-    PlayerChanged();
+    Q_EMIT PlayerChanged();
 }
 
 void PlaybackControl::GaplessClick() { SetGapless(!Gapless); }
@@ -353,12 +353,12 @@ void PlaybackControl::NextFileFailed(const QString& file, const EcbAudioPlayErro
 
 void PlaybackControl::SetRandom(bool on) {
     if (zufall != on) zufallClick();
-    ModesChanged();
+    Q_EMIT ModesChanged();
 }
 
 void PlaybackControl::SetRepeat(bool on) {
     if (Wiederholen != on) WiederholenClick();
-    ModesChanged();
+    Q_EMIT ModesChanged();
 }
 
 void PlaybackControl::SetVolume(int volume) {
@@ -374,7 +374,7 @@ void PlaybackControl::SetMuted(bool muted) {
 void PlaybackControl::ApplyVolume() {
     if (AudioPlayer) AudioPlayer->SetOutputVolume(Volume / 100.0, Muted);
     view_->ShowVolume(Volume, Muted);
-    PlayerChanged();
+    Q_EMIT PlayerChanged();
 }
 
 bool PlaybackControl::CanGoBack() const {
@@ -434,7 +434,7 @@ void PlaybackControl::EndOfStream() {
 
 void PlaybackControl::DurationChanged() {
     if (AudioPlayer) view_->ShowDurationText(TimeText(AudioPlayer->Duration()));
-    PlayerChanged();
+    Q_EMIT PlayerChanged();
 }
 
 void PlaybackControl::StreamFailed(const EcbAudioPlayError& error) {

@@ -3,6 +3,7 @@
 #include "playback/audio_engine.h"
 #include "playback/song_display_text.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -17,15 +18,18 @@ class SongStore;
 // song and logging what cannot be played, the play, stop, next and previous
 // commands, random order and repeat, the position bar and time display.
 // It walks the store's shown list by row.
-class PlaybackControl : public AudioEngineOwner {
+class PlaybackControl : public QObject, public AudioEngineOwner {
+    Q_OBJECT
 public:
-    PlaybackControl(SongStore& store, RecentSongs& recent, AudioEngineFactory createEngine);
+    // `randomRow` picks a row 0..count-1 for random order.
+    PlaybackControl(SongStore& store, RecentSongs& recent, AudioEngineFactory createEngine,
+                    std::function<int(int count)> randomRow = &GlobalRandomRow);
     ~PlaybackControl() override;
 
+    // A row from Qt's global generator.
+    static int GlobalRandomRow(int count);
+
     void SetView(PlaybackView* view) { view_ = view; }
-    // Picks a row 0..count-1 for random order; seeded from the clock unless
-    // replaced.
-    void SetRandomRow(std::function<int(int count)> randomRow) { randomRow_ = std::move(randomRow); }
 
     std::unique_ptr<AudioEngine> AudioPlayer;  // the engine of the current song, if any
     int DeviceIndex = 0;                       // output device of every engine
@@ -59,13 +63,6 @@ public:
     // The volume slider, 0..100, and its mute: kept across songs.
     int Volume = 100;
     bool Muted = false;
-    // Told whenever what the desktop's media controls show may have changed:
-    // the song, its length, whether it plays, the volume, the modes.
-    std::function<void()> PlayerChanged = [] {};
-    // Told after the position jumped (a seek), with the new position.
-    std::function<void(int64_t position)> PositionJumped = [](int64_t) {};
-    // Told after random order or repeat changed other than through the menu.
-    std::function<void()> ModesChanged = [] {};
 
     // Starts the song of a stored path; never raises.
     void PlaySong(const QString& path);
@@ -130,6 +127,15 @@ public:
     void NextFileStarted(const QString& file) override;
     void NextFileFailed(const QString& file, const EcbAudioPlayError& error) override;
 
+Q_SIGNALS:
+    // What the desktop's media controls show may have changed: the song,
+    // its length, whether it plays, the volume, the modes.
+    void PlayerChanged();
+    // The position jumped (a seek), to `position`.
+    void PositionJumped(int64_t position);
+    // Random order or repeat changed other than through the menu.
+    void ModesChanged();
+
 private:
     // The song the next-song rule picked ahead: its stored and resolved
     // paths, its row (-1 for the queued song) and whether it was queued.
@@ -165,7 +171,7 @@ private:
     RecentSongs& recent_;
     AudioEngineFactory createEngine_;
     PlaybackView* view_ = nullptr;
-    std::function<int(int)> randomRow_;
+    const std::function<int(int)> randomRow_;
     // The song PlaySong started last: stepping back returns there at the
     // next next-song command, however many steps back were taken.
     QString returnPath_;

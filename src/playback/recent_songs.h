@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 // One started song: the status line's text right after it started, and its
@@ -13,7 +13,8 @@ struct RecentSong {
 };
 
 // The songs started in this run, oldest first. Lives in memory only.
-class RecentSongs {
+class RecentSongs : public QObject {
+    Q_OBJECT
 public:
     const std::vector<RecentSong>& Entries() const { return entries_; }
     bool IsEmpty() const { return entries_.empty(); }
@@ -22,13 +23,13 @@ public:
     void RemoveLast() { entries_.pop_back(); }
     void Clear() { entries_.clear(); }
 
-    // Whether the window of recent songs is showing, and how it rebuilds
-    // its list; the window sets both.
+    // Whether the window of recent songs is showing; the window sets it.
     bool RecentVisible = false;
-    std::function<void()> Aktualisieren;
-    void RebuildIfVisible() const {
-        if (RecentVisible && Aktualisieren) Aktualisieren();
-    }
+    void RebuildIfVisible();
+
+Q_SIGNALS:
+    // The window of recent songs shows and rebuilds its list.
+    void RebuildWanted();
 
 private:
     std::vector<RecentSong> entries_;

@@ -38,9 +38,12 @@ PlainMatcher::PlainMatcher(const TSearchCriteria& criteria, const QString& searc
     }
 }
 
-bool PlainMatcher::Matches(const TWideSong& song) {
-    const std::span<const QStringView> texts = columnTexts_.Of(song);
-    const auto occurs = [&](Term& term) { return Occurs(term, texts); };
+bool PlainMatcher::Matches(const TWideSong& song) { return MatchesTexts(columnTexts_.Of(song), true); }
+
+bool PlainMatcher::Matches(const PlaylistFields& fields) { return MatchesTexts(columnTexts_.Of(fields), false); }
+
+bool PlainMatcher::MatchesTexts(std::span<const QStringView> texts, bool byIds) {
+    const auto occurs = [&](Term& term) { return Occurs(term, texts, byIds); };
     bool found = false;
     switch (relation_) {
         case wrWholeTerm:
@@ -50,7 +53,20 @@ bool PlainMatcher::Matches(const TWideSong& song) {
     return found != inverse_;
 }
 
-bool PlainMatcher::Occurs(Term& term, std::span<const QStringView> texts) {
+const TermFinder* PlainMatcher::TermOfEveryMatch() const {
+    if (inverse_ || (relation_ == wrAny && terms_.size() > 1)) return nullptr;
+    // With every term needed, the longest lets the fewest lines through. A
+    // low surrogate's upper case depends on the unit before it, which in
+    // the line is not the column's.
+    const Term* longest = nullptr;
+    for (const Term& term : terms_) {
+        if (term.isEmpty || term.spansColumns || term.core.isEmpty() || term.core.front().isLowSurrogate()) continue;
+        if (!longest || term.core.size() > longest->core.size()) longest = &term;
+    }
+    return longest ? &longest->coreFinder : nullptr;
+}
+
+bool PlainMatcher::Occurs(Term& term, std::span<const QStringView> texts, bool byIds) {
     if (term.isEmpty) return false;
     if (term.spansColumns) {
         AssignSearchText(rowText_, texts);
@@ -58,7 +74,7 @@ bool PlainMatcher::Occurs(Term& term, std::span<const QStringView> texts) {
     }
     // A term without line breaks lies inside one column's line.
     for (size_t column = 0; column < texts.size(); ++column) {
-        if (OccursInChosenColumn(term, column, texts[column])) return true;
+        if (byIds ? OccursInChosenColumn(term, column, texts[column]) : OccursInColumn(term, texts[column])) return true;
     }
     return false;
 }

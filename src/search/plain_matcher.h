@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/playlist_lines.h"
 #include "library/song.h"
 #include "search/search_criteria.h"
 #include "search/search_text.h"
@@ -22,6 +23,13 @@ public:
     PlainMatcher(const TSearchCriteria& criteria, const QString& searchText);
 
     bool Matches(const TWideSong& song);
+    // The same for the row a playlist line with these fields becomes.
+    bool Matches(const PlaylistFields& fields);
+    // A term that the playlist line of every row this matches holds (what
+    // lies in a column lies in its line), so a line without it needs no
+    // closer look; null when there is none (inverse, one word of several
+    // enough, a term across columns).
+    const TermFinder* TermOfEveryMatch() const;
 
 private:
     struct Term {
@@ -41,7 +49,9 @@ private:
         std::array<bool, SongFieldCount> foundInSeen{};
     };
 
-    bool Occurs(Term& term, std::span<const QStringView> texts);
+    // `byIds`: the texts are a row's, read by ColumnTexts with their ids.
+    bool MatchesTexts(std::span<const QStringView> texts, bool byIds);
+    bool Occurs(Term& term, std::span<const QStringView> texts, bool byIds);
     bool OccursInChosenColumn(Term& term, size_t column, QStringView value) const;
     bool OccursInColumn(const Term& term, QStringView value) const;
 

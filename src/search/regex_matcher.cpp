@@ -76,9 +76,13 @@ RegexMatcher::~RegexMatcher() {
     pcre2_match_data_free_16(matchData_);
 }
 
-bool RegexMatcher::Matches(const TWideSong& song) {
+bool RegexMatcher::Matches(const TWideSong& song) { return MatchesTexts(columnTexts_.Of(song)); }
+
+bool RegexMatcher::Matches(const PlaylistFields& fields) { return MatchesTexts(columnTexts_.Of(fields)); }
+
+bool RegexMatcher::MatchesTexts(std::span<const QStringView> texts) {
     if (budget_ != nullptr && OutOfTime()) return false;
-    return Found(song) != inverse_;
+    return Found(texts) != inverse_;
 }
 
 bool RegexMatcher::OutOfTime() {
@@ -103,9 +107,9 @@ void RegexMatcher::SetLimitsFor(size_t units) {
     pcre2_jit_stack_assign_16(context_, nullptr, jitStack_);
 }
 
-bool RegexMatcher::Found(const TWideSong& song) {
+bool RegexMatcher::Found(std::span<const QStringView> texts) {
     if (matchData_ == nullptr || context_ == nullptr) return false;
-    AssignSearchText(rowText_, columnTexts_.Of(song));
+    AssignSearchText(rowText_, texts);
     SetLimitsFor(rowText_.size());
     const int result = pcre2_match_16(regex_.Code(), reinterpret_cast<PCRE2_SPTR16>(rowText_.data()), rowText_.size(), 0, 0,
                                       matchData_, context_);

@@ -59,9 +59,12 @@ public:
     RegexMatcher& operator=(const RegexMatcher&) = delete;
 
     bool Matches(const TWideSong& song);
+    // The same for the row a playlist line with these fields becomes.
+    bool Matches(const PlaylistFields& fields);
 
 private:
-    bool Found(const TWideSong& song);
+    bool MatchesTexts(std::span<const QStringView> texts);
+    bool Found(std::span<const QStringView> texts);
     bool OutOfTime();
     void SetLimitsFor(size_t units);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/playlist_lines.h"
 #include "library/song.h"
 #include "search/search_criteria.h"
 
@@ -47,6 +48,13 @@ public:
             ids_[i] = id;
             texts_[i] = RepeatedFieldPool(column.slot).View(id);
         }
+        return std::span(texts_.data(), columns_.size());
+    }
+
+    // The chosen columns' texts of a playlist line's fields, valid while
+    // they are; Id then tells nothing. A matcher reads rows or lines, not both.
+    std::span<const QStringView> Of(const PlaylistFields& fields) {
+        for (size_t i = 0; i < columns_.size(); ++i) texts_[i] = fields[columns_[i].field];
         return std::span(texts_.data(), columns_.size());
     }
 

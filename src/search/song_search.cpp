@@ -3,6 +3,7 @@
 #include "base/parallel_parts.h"
 #include "library/length_text.h"
 #include "library/song_store.h"
+#include "library/song_store_events.h"
 #include "search/matching_rows.h"
 #include "text/language.h"
 
@@ -37,15 +38,13 @@ FoundRows FindRows(const TWideSongArray& songs, const TSearchCriteria& criteria,
 }  // namespace
 
 SongSearch::SongSearch(SongStore& store) : store_(store) {
-    store_.SearchAgain = [this] { SuchenClick(); };
+    if (store_.Events()) connect(store_.Events(), &SongStoreEvents::SearchAgain, this, &SongSearch::SuchenClick);
 }
-
-SongSearch::~SongSearch() { store_.SearchAgain = nullptr; }
 
 void SongSearch::SuchenClick() {
     ++generation_;
     if (SearchWord.isEmpty()) {
-        if (ForgetQueuedSong) ForgetQueuedSong();
+        Q_EMIT ForgetQueuedSong();
         stopped_ = false;
         AlleClick();
         return;
@@ -59,16 +58,15 @@ void SongSearch::AlleClick() {
 }
 
 std::function<FoundRows(const SearchCancel&)> SongSearch::PrepareSearch() const {
-    return [&songs = store_.SongList, criteria = Criteria, word = SearchWord, timeBudget = TimeBudget,
-            hold = BeforePreparedMatching](const SearchCancel& cancel) {
-        if (hold) hold(cancel);
+    return [this, &songs = store_.SongList, criteria = Criteria, word = SearchWord, timeBudget = TimeBudget](const SearchCancel& cancel) {
+        Q_EMIT BeforePreparedMatching(cancel);
         return FindRows(songs, criteria, word, timeBudget, &cancel);
     };
 }
 
 void SongSearch::ShowFound(FoundRows found) {
     // After a search the next song follows the normal playback order again.
-    if (ForgetQueuedSong) ForgetQueuedSong();
+    Q_EMIT ForgetQueuedSong();
     stopped_ = found.stopped;
     store_.FoundList.SetRows(std::move(found.rows));
     store_.SetFoundListSeconds(found.seconds);

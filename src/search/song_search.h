@@ -4,6 +4,7 @@
 #include "search/search_cancel.h"
 #include "search/search_criteria.h"
 
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -23,20 +24,16 @@ struct FoundRows {
 
 // The search action over the playlist store: filters SongList into FoundList
 // by the current criteria and search word, switches search mode on and writes
-// the status line. It installs itself as the store's SearchAgain hook, so a
-// refresh in search mode searches again with the criteria of that moment.
-class SongSearch {
+// the status line. It listens to the store's SearchAgain, so a refresh in
+// search mode searches again with the criteria of that moment.
+class SongSearch : public QObject {
+    Q_OBJECT
 public:
     explicit SongSearch(SongStore& store);
-    ~SongSearch();
-    SongSearch(const SongSearch&) = delete;
-    SongSearch& operator=(const SongSearch&) = delete;
 
     TSearchCriteria Criteria;
     // The text of the search bar's edit.
     QString SearchWord;
-    // Forgets the song queued to play next; filled by the owner of playback.
-    std::function<void()> ForgetQueuedSong;
     // The time a regular-expression search may take; without it (the
     // default) the search runs to its end. The window gives about a second,
     // so a pattern that backtracks on every row cannot freeze it.
@@ -60,10 +57,16 @@ public:
     // Counts SuchenClick and AlleClick, so a result prepared before the last
     // of them can tell that it is out of date.
     uint64_t Generation() const { return generation_; }
-    // Tests hold a prepared search here, on its thread, before it matches.
-    std::function<void(const SearchCancel& cancel)> BeforePreparedMatching;
     // "3 Files Found (10min 5sec)" in the current language.
     static QString FoundText(size_t count, int64_t seconds);
+
+Q_SIGNALS:
+    // A new search forgets the song queued to play next.
+    void ForgetQueuedSong();
+    // A prepared search is about to match, emitted on its thread: tests
+    // hold it there with a direct connection. A prepared search returns
+    // before this search is destroyed.
+    void BeforePreparedMatching(const SearchCancel& cancel) const;
 
 private:
 

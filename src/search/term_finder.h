@@ -5,8 +5,9 @@
 
 #include <array>
 
-// A term prepared for many searches: the units that can begin an occurrence
-// are looked for eight at a time, and only there is the rest compared.
+// A term prepared for many searches: the units that can stand at one place of
+// an occurrence (the term's rarest letter, so fewest places are tried) are
+// looked for eight at a time, and only there is the whole term compared.
 class TermFinder {
 public:
     // `term` must be upper-cased already unless case counts.
@@ -14,13 +15,15 @@ public:
 
     // As SimpleUpperCase::IndexOf with this term.
     qsizetype In(QStringView text, qsizetype from = 0) const;
+    qsizetype Size() const { return term_.size(); }
 
 private:
     QString term_;
     bool caseSensitive_;
-    // The units whose upper case is the term's first unit, repeated to fill;
-    // empty when there are more than four of them, or when the first unit is
-    // a low surrogate (whose upper case depends on the unit before).
-    std::array<char16_t, 4> firstUnits_{};
+    // The units whose upper case is the term's unit at `anchor_`, repeated
+    // to fill. No unit of the term has four or fewer of them that are not
+    // surrogates (whose upper case depends on the unit before): no scan.
+    std::array<char16_t, 4> anchorUnits_{};
+    qsizetype anchor_ = 0;
     bool scanByBlocks_ = false;
 };

@@ -23,7 +23,7 @@ void TOneInstanceCheck::DoNewInstance(uint32_t processId, const QString& command
     if (!OnNewInstance) return;
     const QStringList params = ForwardedParams(commandLine);
     OnNewInstance(this, processId, params, allow);
-    if (!allow && ForceForegroundWindow) ForceForegroundWindow();
+    if (!allow) Q_EMIT ForceForegroundWindow();
 }
 
 void DispatchNewInstance(uint32_t processId, const QString& commandLine, bool& allow) {

@@ -44,9 +44,10 @@ public:
     void DoNewInstance(uint32_t processId, const QString& commandLine, bool& allow);
 
     TOnNewInstance OnNewInstance;
-    // Set by the window: restores a minimised main window and brings it to
-    // the front.
-    std::function<void()> ForceForegroundWindow;
+
+Q_SIGNALS:
+    // The window restores a minimised main window and brings it to the front.
+    void ForceForegroundWindow();
 };
 
 // The callback of the program's OneInstanceUtilWindow: Allow true while no

@@ -38,8 +38,12 @@ void AppendUnit32(QByteArray& out, quint32 value, bool bigEndian) {
 
 // Every UTF-16 unit on its own: a pair becomes two three-byte sequences.
 void AppendUtf8(QByteArray& out, QStringView text) {
+    // Sized exactly: room for three bytes a unit would keep twice to three
+    // times the bytes of mostly ASCII text allocated.
+    qsizetype bytes = 0;
+    for (const QChar character : text) bytes += character.unicode() < 0x80 ? 1 : character.unicode() < 0x800 ? 2 : 3;
     const qsizetype start = out.size();
-    out.resize(start + 3 * text.size());
+    out.resize(start + bytes);
     char* cursor = out.data() + start;
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
@@ -54,7 +58,6 @@ void AppendUtf8(QByteArray& out, QStringView text) {
             *cursor++ = static_cast<char>(0x80 | (unit & 0x3F));
         }
     }
-    out.resize(cursor - out.constData());
 }
 
 // A lone low surrogate is left out, a lone high surrogate becomes '?'.

@@ -37,7 +37,7 @@
 
 #include <chrono>
 
-Program::Program()
+Program::Program(std::function<QSize()> desktopSize)
     : playback_(store_, recent_,
                 [](AudioEngineOwner& owner, int device, const ReplayGainSettings& replayGain, const QString& file) -> std::unique_ptr<AudioEngine> {
                     return TcbAudioPlay::Create(owner, device, file, replayGain);
@@ -64,7 +64,7 @@ Program::Program()
 
     store_.SetView(prog_.get());
     playback_.SetView(&prog_->Player());
-    search_.ForgetQueuedSong = [this] { playback_.ForgetNextSong(); };
+    QObject::connect(&search_, &SongSearch::ForgetQueuedSong, &playback_, &PlaybackControl::ForgetNextSong);
     // A pattern that backtracks on every row stops instead of freezing the window.
     search_.TimeBudget = std::chrono::seconds(1);
     QObject::connect(prog_.get(), &Tprog::Suchoptionen1Click, suchopt_, &Tsuchopt::ShowWindow);
@@ -76,7 +76,7 @@ Program::Program()
     QObject::connect(prog_.get(), &Tprog::FormatsChanged, addordner_, &Taddordner::ShowTypes);
     QObject::connect(prog_->File().mtxtexport, &QAction::triggered, txtexport_, &Ttxtexport::Open);
     QObject::connect(prog_.get(), &Tprog::LanguageChosen, prog_.get(), [this](const QString& code) { SetLanguage(code); });
-    ConnectStart();
+    ConnectStart(std::move(desktopSize));
     ConnectWindows();
     ConnectMpris();
 }
@@ -111,9 +111,9 @@ void Program::ShowBugReport() {
 
 // The splash brings up the main window; closing the main window closes the
 // splash, the last window of the program, so the program ends.
-void Program::ConnectStart() {
-    startUp_ = new StartUp(*prog_, *startfenster_, store_);
-    startUp_->AutoloadSettings = [this] { prog_->SavedSettings().LoadAutomatically(); };
+void Program::ConnectStart(std::function<QSize()> desktopSize) {
+    startUp_ = new StartUp(*prog_, *startfenster_, store_, std::move(desktopSize));
+    QObject::connect(startUp_, &StartUp::AutoloadSettings, prog_.get(), [this] { prog_->SavedSettings().LoadAutomatically(); });
     QObject::connect(start_.get(), &Tstart::MainWindowWanted, prog_.get(), [this] {
         if (prog_->isVisible()) return;
         prog_->show();
@@ -138,7 +138,7 @@ void Program::End() {
 // The player is released before the windows it reports to go.
 Program::~Program() {
     // What it tells ends before playback: the panel and the media service.
-    playback_.PlayerChanged = [] {};
+    QObject::disconnect(&playback_, &PlaybackControl::PlayerChanged, nullptr, nullptr);
     playback_.ClosePlayer();
     playback_.SetView(nullptr);
     store_.SetView(nullptr);
@@ -180,22 +180,20 @@ void Program::ConnectMpris() {
         [nowPlaying] { return nowPlaying->Abilities(); },
     });
     auto* picture = new NowPlayingPicture(playback_, store_, prog_->Player(), *prog_);
-    picture->ArtFileChanged = [this, nowPlaying](const QString& songPath, const QString& artFile) {
+    QObject::connect(picture, &NowPlayingPicture::ArtFileChanged, mpris_.get(), [this, nowPlaying](const QString& songPath, const QString& artFile) {
         nowPlaying->SetArtFile(songPath, artFile);
         mpris_->PlayerChanged();
-    };
-    playback_.PlayerChanged = [this, picture] {
-        mpris_->PlayerChanged();
-        picture->SongMaybeChanged();
-    };
-    playback_.PositionJumped = [this](int64_t position) {
+    });
+    QObject::connect(&playback_, &PlaybackControl::PlayerChanged, mpris_.get(), &MprisService::PlayerChanged);
+    QObject::connect(&playback_, &PlaybackControl::PlayerChanged, picture, &NowPlayingPicture::SongMaybeChanged);
+    QObject::connect(&playback_, &PlaybackControl::PositionJumped, mpris_.get(), [this](int64_t position) {
         if (playback_.TimeFormatIsMediaTime) mpris_->PositionJumped(position / 10);
-    };
+    });
     // The next song and what the commands can do change with the list.
-    store_.ShownListChanged = [this] {
+    QObject::connect(&storeEvents_, &SongStoreEvents::ShownListChanged, &playback_, [this] {
         playback_.PlanNextSong();
-        playback_.PlayerChanged();
-    };
+        Q_EMIT playback_.PlayerChanged();
+    });
     mpris_->Register(QDBusConnection::sessionBus());
 }
 

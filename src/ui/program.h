@@ -2,6 +2,7 @@
 
 #include "library/column_sort.h"
 #include "library/song_store.h"
+#include "library/song_store_events.h"
 #include "output/output_settings.h"
 #include "playback/audio_warm_up.h"
 #include "playback/playback_control.h"
@@ -11,11 +12,11 @@
 #include "tags/tag_errors.h"
 #include "tools/text_export.h"
 #include "ui/common/qt_translation.h"
+#include "ui/main/start_up.h"
 
 #include <memory>
 
 class MprisService;
-class StartUp;
 class Taddordner;
 class Tbugreport_de;
 class Tbugreport_en;
@@ -38,7 +39,8 @@ class Ttxtexport;
 class Program {
 public:
     // Creates the windows in the current language; none is shown yet.
-    Program();
+    // `desktopSize` is the size the start checks the window against.
+    explicit Program(std::function<QSize()> desktopSize = &StartUp::DesktopSize);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -73,7 +75,7 @@ public:
     void SetLanguage(const QString& code);
 
 private:
-    void ConnectStart();
+    void ConnectStart(std::function<QSize()> desktopSize);
     void ConnectWindows();
     void ShowBugReport();
     void ConnectMpris();
@@ -81,7 +83,8 @@ private:
 
     // Started first, so GStreamer is ready by the time a song is chosen.
     AudioWarmUp audioWarmUp_;
-    SongStore store_;
+    SongStoreEvents storeEvents_;
+    SongStore store_{&storeEvents_};
     SongSearch search_{store_};
     // The search criteria as the options panel and window show them.
     SearchOptions searchOptions_{search_.Criteria};

@@ -2,6 +2,7 @@
 #include "library/length_text.h"
 #include "library/playlist_file.h"
 #include "library/song_store.h"
+#include "library/song_store_events.h"
 #include "library/song_sort.h"
 #include "library/song_store_view.h"
 #include "support/temp_tree.h"
@@ -43,7 +44,8 @@ protected:
         store.SetProgramFolder(tree.MakeDir(QStringLiteral("prog")));
     }
     TempTree tree;
-    SongStore store;
+    SongStoreEvents events;
+    SongStore store{&events};
     RecordingView view;
 };
 
@@ -205,12 +207,13 @@ TEST_F(SongStoreTest, RefreshListWritesCountSuffixAndTotalOfTheWholePlaylist) {
     // In search mode the search runs again; the count is the result's, the
     // total the whole playlist's.
     int searches = 0;
-    store.SearchAgain = [&] {
+    const QMetaObject::Connection search = QObject::connect(&events, &SongStoreEvents::SearchAgain, [&] {
         ++searches;
         store.FoundList.SetRows({0});
-    };
+    });
     store.SearchMode = true;
     store.RefreshList();
+    QObject::disconnect(search);
     EXPECT_EQ(searches, 1);
     EXPECT_EQ(view.status, u"1 Files Loaded (1h 3min 5sec)");
     EXPECT_EQ(view.counts.mid(view.counts.size() - 2), (QList<int>{0, 1}));
@@ -452,6 +455,33 @@ TEST_F(SongStoreTest, ADeletionOrClearingTakenBackGivesBackBothListsAsTheyWere) 
     }
 }
 
+// Every listener hears each change: before SongList changes, with the old
+// rows; a refresh in search mode searches again before anyone hears of the
+// new shown list.
+TEST_F(SongStoreTest, EachListenerHearsTheChangesInTheirOrder) {
+    store.AppendSong(Row(QStringLiteral("x")));
+    store.AppendSong(Row(QStringLiteral("y")));
+    QStringList heard;
+    for (const QString& listener : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const auto hear = [&, listener](const char* what) {
+            return [&heard, &store = store, listener, what] {
+                heard << QString::fromLatin1(what) + listener + u':' + QString::number(store.ShownList().size()) + u'/' + QString::number(store.SongList.size());
+            };
+        };
+        QObject::connect(&events, &SongStoreEvents::BeforeSongListChange, hear("before"));
+        QObject::connect(&events, &SongStoreEvents::SearchAgain, hear("search"));
+        QObject::connect(&events, &SongStoreEvents::ShownListChanged, hear("shown"));
+    }
+    // The last listener is the search.
+    QObject::connect(&events, &SongStoreEvents::SearchAgain, [&] { store.FoundList.SetRows({1}); });
+    store.SearchMode = true;
+    store.RefreshList();
+    EXPECT_EQ(heard, (QStringList{"search1:0/2", "search2:0/2", "shown1:1/2", "shown2:1/2"}));
+    heard.clear();
+    store.Clear();
+    EXPECT_EQ(heard, (QStringList{"before1:1/2", "before2:1/2", "shown1:0/0", "shown2:0/0"}));
+}
+
 // A search reading SongList on another thread stops before the list changes
 // under it, whichever way the list changes.
 TEST_F(SongStoreTest, EveryChangeOfTheSongListCallsTheHookBeforeItChanges) {
@@ -479,16 +509,16 @@ TEST_F(SongStoreTest, EveryChangeOfTheSongListCallsTheHookBeforeItChanges) {
         store.AppendSong(Row(QStringLiteral("x")));
         store.AppendSong(Row(QStringLiteral("y")));
         QList<QStringList> seen;
-        store.BeforeSongListChange = [&] { seen << Artists(store.SongList); };
+        const QMetaObject::Connection hook = QObject::connect(&events, &SongStoreEvents::BeforeSongListChange, [&] { seen << Artists(store.SongList); });
         c.change(store);
-        store.BeforeSongListChange = nullptr;
+        QObject::disconnect(hook);
         ASSERT_FALSE(seen.isEmpty()) << c.name;
         EXPECT_EQ(seen.first(), (QStringList{QStringLiteral("x"), QStringLiteral("y")})) << c.name;
         EXPECT_NE(Artists(store.SongList), seen.first()) << c.name;
     }
     // Deleting nothing and leaving search mode change no row.
     int calls = 0;
-    store.BeforeSongListChange = [&] { ++calls; };
+    QObject::connect(&events, &SongStoreEvents::BeforeSongListChange, [&] { ++calls; });
     store.LVDeleteSelected({{7, 9}});
     store.ShowAll();
     store.HideAll();

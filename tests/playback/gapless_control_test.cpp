@@ -17,7 +17,7 @@ protected:
     GaplessControlTest() {
         Language::SetCode(QStringLiteral("en"));
         // As the program wires it: every change of the list plans anew.
-        store.ShownListChanged = [this] { control.PlanNextSong(); };
+        QObject::connect(&events, &SongStoreEvents::ShownListChanged, &control, &PlaybackControl::PlanNextSong);
         control.SetGapless(true);
     }
     ~GaplessControlTest() override { Language::SetCode(QStringLiteral("en")); }
@@ -41,7 +41,7 @@ TEST_F(GaplessControlTest, TheNextSongJoinsTheEngineAndIsSeenOnlyWhenItStarts) {
     const QString b = AddSong(QStringLiteral("B - 2.mp3"));
     const QString c = AddSong(QStringLiteral("C - 3.mp3"));
     int told = 0;
-    control.PlayerChanged = [&told] { ++told; };
+    QObject::connect(&control, &PlaybackControl::PlayerChanged, [&told] { ++told; });
     control.lvDblClick(0);
     // Queued in the engine, not yet started: nothing of B is seen.
     EXPECT_EQ(control.NextFile(), b);
@@ -85,7 +85,7 @@ TEST_F(GaplessControlTest, ThePlanFollowsTheQueueRandomOrderRepeatAndSearchMode)
     EXPECT_EQ(store.CurrentIndex, 2);
     EXPECT_EQ(control.NextFile(), a);  // the row below the queued one, wrapped
 
-    control.SetRandomRow([](int) { return 1; });
+    randomRow = [](int) { return 1; };
     control.zufallClick();
     EXPECT_EQ(control.NextFile(), b);
     control.zufallClick();

@@ -57,10 +57,10 @@ TEST_F(PlaybackControlTest, RandomOrderTakesTheRowTheGeneratorPicksEvenThePlayin
     const QString b = AddSong(QStringLiteral("B - 2.mp3"));
     control.zufall = true;
     QList<int> counts;
-    control.SetRandomRow([&counts](int count) {
+    randomRow = [&counts](int count) {
         counts.append(count);
         return 1;
-    });
+    };
     control.weiterClick();
     control.weiterClick();
     EXPECT_EQ(script.created, (QStringList{b, b}));
@@ -247,7 +247,7 @@ TEST_F(PlaybackControlTest, TheHistoryHoldsStartedSongsWithTheirStatusText) {
     script.refused[broken] = QStringLiteral("x");
     int rebuilds = 0;
     recent.RecentVisible = true;
-    recent.Aktualisieren = [&] { ++rebuilds; };
+    QObject::connect(&recent, &RecentSongs::RebuildWanted, [&] { ++rebuilds; });
     control.lvDblClick(0);
     control.weiterClick();
     ASSERT_EQ(recent.Entries().size(), 2u);
@@ -569,7 +569,7 @@ TEST_F(PlaybackControlTest, WhoFollowsThePlayerHearsOfEveryStartPauseAndLength) 
     AddSong(QStringLiteral("A - 1.mp3"));
     AddSong(QStringLiteral("B - 2.mp3"));
     int told = 0;
-    control.PlayerChanged = [&told] { ++told; };
+    QObject::connect(&control, &PlaybackControl::PlayerChanged, [&told] { ++told; });
     struct Step {
         const char* what;
         std::function<void()> run;
@@ -697,7 +697,7 @@ TEST_F(PlaybackControlTest, TheVolumeAndMuteHoldForEveryNewEngine) {
     AddSong(QStringLiteral("A - 1.mp3"));
     AddSong(QStringLiteral("B - 2.mp3"));
     int told = 0;
-    control.PlayerChanged = [&told] { ++told; };
+    QObject::connect(&control, &PlaybackControl::PlayerChanged, [&told] { ++told; });
     control.SetVolume(40);  // without engine: kept for the first
     EXPECT_EQ(view.volume, 40);
     control.lvDblClick(0);

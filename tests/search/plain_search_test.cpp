@@ -258,6 +258,10 @@ TEST(TermFinder, FindsTheFirstOccurrenceWhereverItStandsInABlock) {
         {u"xxxxxxxxxxxxxxxxxxxx"_s, u""_s, false, 3, 3},
         {u"xxxxxxxxxxxxxxxx𐐨"_s, u"𐐀"_s, false, 0, 16},
         {u"xxxxxxxxxxxxxxxxÜ28"_s, u"Ü28"_s, false, 0, 16},
+        {u"xxxxxxxxxxxxxxxxxxxlove"_s, u"LOVE"_s, false, 0, 19},
+        {u"lovexxxxxxxxxxxxxxxxxxx"_s, u"LOVE"_s, false, 0, 0},
+        {u"xxxxxxxxxxxxxxxx𐐨z"_s, u"𐐀Z"_s, false, 0, 16},
+        {u"xxxxxxxxxxxxxxxxqzq"_s, u"QZQ"_s, false, 0, 16},
         {u"short"_s, u"shortest"_s, true, 0, -1},
     };
     for (const Case& c : cases) {

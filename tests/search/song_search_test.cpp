@@ -2,6 +2,7 @@
 
 #include "base/parallel_parts.h"
 #include "library/song_store.h"
+#include "library/song_store_events.h"
 #include "library/song_store_view.h"
 #include "song_rows.h"
 #include "support/forced_parts.h"
@@ -30,7 +31,7 @@ protected:
         store.AppendSong(Row({.artist = u"Abba"_s, .title = u"Waterloo"_s, .length = u"2:45"_s}));
         store.AppendSong(Row({.artist = u"Queen"_s, .title = u"Bohemian Rhapsody"_s, .length = u"5:55"_s}));
         store.AppendSong(Row({.artist = u"ABBA"_s, .title = u"Mamma Mia"_s, .length = u"3:21"_s}));
-        search.ForgetQueuedSong = [this] { ++forgotten; };
+        QObject::connect(&search, &SongSearch::ForgetQueuedSong, [this] { ++forgotten; });
     }
     void Search(const QString& word) {
         search.SearchWord = word;
@@ -38,7 +39,8 @@ protected:
         search.SuchenClick();
     }
 
-    SongStore store;
+    SongStoreEvents events;
+    SongStore store{&events};
     RecordingView view;
     SongSearch search{store};
     int forgotten = 0;
@@ -199,7 +201,8 @@ TEST_F(SongSearchTest, APreparedSearchShowsWhatSuchenClickShows) {
 TEST_F(SongSearchTest, ACancelledSearchStopsBetweenRowsAndAHookSeesTheCancel) {
     for (int row = 0; row < 100; ++row) store.AppendSong(Row({.artist = u"Abba"_s, .title = QString::number(row)}));
     bool cancelSeen = false;
-    search.BeforePreparedMatching = [&](const SearchCancel& cancel) { cancelSeen = cancel.Requested(); };
+    const QMetaObject::Connection hook =
+        QObject::connect(&search, &SongSearch::BeforePreparedMatching, [&](const SearchCancel& cancel) { cancelSeen = cancel.Requested(); });
     for (const bool regex : {false, true}) {
         for (const size_t parts : {1u, 3u}) {
             const ForcedParallelParts forced(parts);
@@ -214,7 +217,8 @@ TEST_F(SongSearchTest, ACancelledSearchStopsBetweenRowsAndAHookSeesTheCancel) {
         }
     }
     // The search in one step does not stop there.
-    search.BeforePreparedMatching = [](const SearchCancel&) { ADD_FAILURE() << "hook called by SuchenClick"; };
+    QObject::disconnect(hook);
+    QObject::connect(&search, &SongSearch::BeforePreparedMatching, [](const SearchCancel&) { ADD_FAILURE() << "hook called by SuchenClick"; });
     Search(u"abba"_s);
     EXPECT_EQ(store.FoundList.size(), 102u);
 }
@@ -235,15 +239,19 @@ TEST_F(SongSearchTest, SearchesAndShowingAllCountAsNewerThanAPreparedSearch) {
     EXPECT_GT(search.Generation(), shownAll);
 }
 
+// An empty word leaves search mode: the refresh shows whether a search ran.
 TEST(SongSearchHook, LeavingTheStoreUnhooksTheSearch) {
-    SongStore store;
+    SongStoreEvents events;
+    SongStore store(&events);
     {
         SongSearch search(store);
-        EXPECT_TRUE(static_cast<bool>(store.SearchAgain));
+        store.SearchMode = true;
+        store.RefreshList();
+        EXPECT_FALSE(store.SearchMode);
     }
-    EXPECT_FALSE(static_cast<bool>(store.SearchAgain));
     store.SearchMode = true;
     store.RefreshList();
+    EXPECT_TRUE(store.SearchMode);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(MprisService, TheSongAndWhatThePlayerDoesReachTheDesktop) {
         [&] { return nowPlaying.Metadata(); },
         [&] { return nowPlaying.PositionMicroseconds(); },
     });
-    control.PlayerChanged = [&service] { service.PlayerChanged(); };
+    QObject::connect(&control, &PlaybackControl::PlayerChanged, &service, &MprisService::PlayerChanged);
     ASSERT_TRUE(service.Register(bus.Connect(QStringLiteral("player"))));
     QDBusConnection desktop = bus.Connect(QStringLiteral("desktop"));
     SignalCounter counter;

@@ -273,7 +273,8 @@ TEST(TOneInstanceCheck, DispatchGoesToTheObjectOrLetsTheSenderRunOn) {
             params = list;
             allowed = handlerAllows;
         };
-        check.ForceForegroundWindow = [&] { ++broughtForward; };
+        const QObject listener;
+        QObject::connect(&check, &TOneInstanceCheck::ForceForegroundWindow, &listener, [&] { ++broughtForward; });
         allow = !handlerAllows;
         DispatchNewInstance(5, QStringLiteral("\"/bin/tunebarrow\" \"/a b.mp3\" x.mp3 \"/music\""), allow);
         EXPECT_EQ(allow, handlerAllows);

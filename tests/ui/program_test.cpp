@@ -91,6 +91,30 @@ TEST_F(ProgramTest, ANewSearchForgetsTheSongQueuedToPlayNext) {
     EXPECT_TRUE(program.Store().SearchMode);
 }
 
+// The store's refresh in search mode reaches both its listeners: the search
+// runs again, and playback plans the next song from the new result.
+TEST_F(ProgramTest, ARefreshInSearchModeSearchesAgainAndPlaybackPlansFromTheResult) {
+    Program program;
+    const QString one = tree.Write(QStringLiteral("Alpha - One.wav"), ToneWav(2));
+    const QString two = tree.Write(QStringLiteral("Beta - Two.wav"), ToneWav(2));
+    const QString three = tree.Write(QStringLiteral("Alpha - Three.wav"), ToneWav(2));
+    program.MainWindow().HandleCommandLine({one, two, three});
+    PlaybackControl& playback = program.Playback();
+    playback.SetRandom(false);
+    playback.SetGapless(true);
+    program.Search().SearchWord = QStringLiteral("Alpha");
+    program.Search().SuchenClick();
+    playback.lvDblClick(0);
+    ASSERT_EQ(playback.CurrentSongPath, one);
+    EXPECT_EQ(playback.NextFile(), three);
+
+    program.Store().SongList[1].Set(SongField::artist, QStringLiteral("Alpha"));
+    program.Store().RefreshList();
+    EXPECT_EQ(program.Store().FoundList.size(), 3u);
+    EXPECT_EQ(playback.NextFile(), two);
+    playback.ClosePlayer();
+}
+
 TEST_F(ProgramTest, SetLanguageSwitchesEveryWindowAndOtherCodesChangeNothing) {
     Program program;
     Tprog& prog = program.MainWindow();

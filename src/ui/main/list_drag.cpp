@@ -15,22 +15,24 @@
 
 #include <cstdlib>
 
-ListDrag::ListDrag(SongStore& store, SongListView& lv) : QObject(&lv), store_(store), lv_(lv) {
-    StartDrag = [this](QMimeData* data) {
-        // On X the target asks for the data after exec() returns, so the drag
-        // and its data must outlive this call; Qt deletes them once the drop
-        // is done with (the parent only if Qt never does).
-        auto* drag = new QDrag(lv_.viewport());
-        drag->setMimeData(data);
-        // The right button cancels the drag, as Escape does.
-        QTimer rightButton;
-        connect(&rightButton, &QTimer::timeout, [] {
-            if (QGuiApplication::mouseButtons() & Qt::RightButton) QDrag::cancel();
-        });
-        rightButton.start(20);
-        drag->exec(Qt::CopyAction, Qt::CopyAction);
-    };
+ListDrag::ListDrag(SongStore& store, SongListView& lv, DragRun startDrag)
+    : QObject(&lv), store_(store), lv_(lv), startDrag_(std::move(startDrag)) {
     lv.viewport()->installEventFilter(this);
+}
+
+void ListDrag::RunQDrag(QWidget& source, QMimeData* data) {
+    // On X the target asks for the data after exec() returns, so the drag
+    // and its data must outlive this call; Qt deletes them once the drop
+    // is done with (the parent only if Qt never does).
+    auto* drag = new QDrag(&source);
+    drag->setMimeData(data);
+    // The right button cancels the drag, as Escape does.
+    QTimer rightButton;
+    connect(&rightButton, &QTimer::timeout, [] {
+        if (QGuiApplication::mouseButtons() & Qt::RightButton) QDrag::cancel();
+    });
+    rightButton.start(20);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 QStringList ListDrag::DraggedFiles() const {
@@ -84,7 +86,7 @@ bool ListDrag::eventFilter(QObject*, QEvent* event) {
     if (!files.isEmpty()) {
         auto* data = new QMimeData;
         data->setData(QStringLiteral("text/uri-list"), FileUri::UriList(files));
-        StartDrag(data);
+        startDrag_(*lv_.viewport(), data);
     }
     return true;
 }

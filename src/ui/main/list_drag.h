@@ -8,6 +8,7 @@
 
 class QMimeData;
 class QMouseEvent;
+class QWidget;
 class SongListView;
 class SongStore;
 
@@ -22,14 +23,18 @@ class SongStore;
 class ListDrag : public QObject {
     Q_OBJECT
 public:
-    ListDrag(SongStore& store, SongListView& lv);
+    // Runs the drag of `data`, which it takes over, from `source` until it
+    // is dropped or cancelled.
+    using DragRun = std::function<void(QWidget& source, QMimeData* data)>;
+
+    // Tests give their own `startDrag`.
+    ListDrag(SongStore& store, SongListView& lv, DragRun startDrag = &RunQDrag);
 
     // The files a drag takes now; empty without a selection.
     QStringList DraggedFiles() const;
 
-    // Runs the drag of `data`, which it takes over, until it is dropped or
-    // cancelled; QDrag by default. Tests put their own here.
-    std::function<void(QMimeData* data)> StartDrag;
+    // The drag of a QDrag, ended by Escape or the right button.
+    static void RunQDrag(QWidget& source, QMimeData* data);
 
     static constexpr int Distance = 5;
 
@@ -47,6 +52,7 @@ private:
 
     SongStore& store_;
     SongListView& lv_;
+    const DragRun startDrag_;
     QPoint pressedAt_;
     Press press_ = Press::None;
     bool ending_ = false;

@@ -29,18 +29,25 @@ void ListUndo::Delete(const RowRanges& selected) {
 }
 
 void ListUndo::Clear() {
-    Keep(store_.ClearForUndo());
+    ClearRemembering();
     Took();
 }
 
 void ListUndo::Remember() { Keep(store_.CopyListState()); }
 
+void ListUndo::ClearRemembering() { Keep(store_.ClearForUndo()); }
+
 void ListUndo::Keep(SongStore::ListState before) {
+    Forget();
+    before_ = std::move(before);
+}
+
+void ListUndo::Forget() {
     if (before_) {
         EmptyInBackground(before_->songList);
         EmptyInBackground(before_->foundList);
     }
-    before_ = std::move(before);
+    before_.reset();
     changesAfter_.reset();
 }
 
@@ -57,9 +64,13 @@ void ListUndo::mp_undoClick() {
         store_.RestoreListState(std::move(*before_));
         store_.SetStatusText(store_.SearchMode ? SongSearch::FoundText(store_.FoundList.size(), store_.ShownListSeconds()) : store_.CountText());
     }
-    before_.reset();
-    changesAfter_.reset();
+    Forget();
     UpdateItem();
 }
 
-void ListUndo::UpdateItem() { mp_undo->setEnabled(CanUndo()); }
+void ListUndo::UpdateItem() {
+    // Once the list changed otherwise, the copy can never be put back: a
+    // million rows held for nothing.
+    if (changesAfter_ && *changesAfter_ != store_.ListChanges()) Forget();
+    mp_undo->setEnabled(CanUndo());
+}

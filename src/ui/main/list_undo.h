@@ -28,9 +28,11 @@ public:
     // SongStore::LVDeleteSelected and Clear, as changes that can be taken back.
     void Delete(const RowRanges& selected);
     void Clear();
-    // For a change made by store work: Remember before it, Took once it is
-    // applied.
+    // For a change made by store work: Remember before it (or
+    // ClearRemembering, which clears the list as its first step), Took once
+    // it is applied.
     void Remember();
+    void ClearRemembering();
     void Took();
     // Whether there is a change to take back.
     bool CanUndo() const;
@@ -42,6 +44,8 @@ private:
     // Keeps `before` in place of the change kept so far.
     void Keep(SongStore::ListState before);
     void UpdateItem();
+    // Drops the kept lists, freed in the background.
+    void Forget();
 
     SongStore& store_;
     StoreJobRunner& jobs_;

@@ -2,6 +2,7 @@
 
 #include "base/background_release.h"
 #include "library/song_store.h"
+#include "library/song_store_events.h"
 #include "search/song_search.h"
 #include "ui/common/error_message_box.h"
 #include "ui/common/store_job_runner.h"
@@ -31,7 +32,7 @@ struct LiveSearch::Run {
 
 LiveSearch::LiveSearch(SongSearch& search, SongStore& store, StoreJobRunner& jobs, QWidget& bar)
     : QObject(&bar), search_(search), store_(store), jobs_(jobs), bar_(bar) {
-    store_.BeforeSongListChange = [this] { StopReading(); };
+    if (store_.Events()) connect(store_.Events(), &SongStoreEvents::BeforeSongListChange, this, &LiveSearch::StopReading);
     // A job's work may read the found list and its apply step change the
     // song list; BusyChanged(true) comes before the work starts.
     connect(&jobs_, &StoreJobRunner::BusyChanged, this, [this](bool busy) {
@@ -40,7 +41,6 @@ LiveSearch::LiveSearch(SongSearch& search, SongStore& store, StoreJobRunner& job
 }
 
 LiveSearch::~LiveSearch() {
-    store_.BeforeSongListChange = nullptr;
     if (!run_) return;
     run_->cancel.Request();
     run_->Join();

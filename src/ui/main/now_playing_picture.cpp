@@ -13,7 +13,7 @@ NowPlayingPicture::NowPlayingPicture(const PlaybackControl& playback, const Song
         // A song that is no longer playing keeps its picture to itself.
         if (path != path_) return;
         panel_.ShowPicture(picture);
-        ArtFileChanged(path, artFile);
+        Q_EMIT ArtFileChanged(path, artFile);
     });
 }
 

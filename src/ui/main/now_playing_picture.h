@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class PlaybackControl;
 class PlayerPanel;
 class SongPictureLoader;
@@ -22,9 +20,10 @@ public:
     // Called whenever playback changed; asks for a picture when the song did.
     void SongMaybeChanged();
 
+Q_SIGNALS:
     // The picture file of the song file `songPath` for the media controls,
     // empty when it has none.
-    std::function<void(const QString& songPath, const QString& artFile)> ArtFileChanged = [](const QString&, const QString&) {};
+    void ArtFileChanged(const QString& songPath, const QString& artFile);
 
 private:
     const PlaybackControl& playback_;

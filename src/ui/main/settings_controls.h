@@ -27,7 +27,7 @@ struct SettingsControls {
     SettingsMenu& settings;
     QAction& listFollows;  // "Liste folgt der Wiedergabe"
     // Switches every window to a language, as the menu "Sprache" does.
-    std::function<void(const QString& code)> setLanguage;
+    const std::function<void(const QString& code)> setLanguage;
 
     // The state of every control; for a maximized window the size and
     // position it has when restored.

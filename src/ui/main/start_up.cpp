@@ -8,16 +8,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-StartUp::StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store)
-    : QObject(&prog), DesktopSize([] {
-          const QScreen* screen = QGuiApplication::primaryScreen();
-          return screen ? screen->virtualSize() : QSize();
-      }),
-      prog_(prog),
-      startfenster_(startfenster),
-      store_(store) {
+StartUp::StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store, std::function<QSize()> desktopSize)
+    : QObject(&prog), prog_(prog), startfenster_(startfenster), store_(store), desktopSize_(std::move(desktopSize)) {
     connect(&prog_, &Tprog::Shown, this, &StartUp::MainWindowShown);
     connect(&prog_, &Tprog::Activated, this, &StartUp::MainWindowActivated);
+}
+
+QSize StartUp::DesktopSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualSize() : QSize();
 }
 
 // The command line and the playlists are taken at the first showing only.
@@ -35,13 +34,13 @@ void StartUp::MainWindowShown() {
         startfenster_.ShowInFront();
     }
     // The window's own size, before any settings change it.
-    const QSize desktop = DesktopSize();
+    const QSize desktop = desktopSize_();
     if (desktop.height() < prog_.height() + 50 || desktop.width() < prog_.width() + 50) Tag = 0;
 }
 
 void StartUp::MainWindowActivated() {
     if (FirstActivation) {
-        if (AutoloadSettings) AutoloadSettings();
+        Q_EMIT AutoloadSettings();
         FirstActivation = false;
     }
     if (!startfenster_.StartPlaylists.isEmpty()) startfenster_.ShowInFront();

@@ -16,20 +16,25 @@ class Tstartfenster;
 class StartUp : public QObject {
     Q_OBJECT
 public:
-    StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store);
+    // `desktopSize` tells the size of the desktop, all screens together;
+    // tests give their own.
+    StartUp(Tprog& prog, Tstartfenster& startfenster, SongStore& store, std::function<QSize()> desktopSize = &DesktopSize);
+
+    // The desktop of all screens together, as the primary screen tells it.
+    static QSize DesktopSize();
 
     // The command line after the program's own name.
     QStringList Arguments;
-    // Size of the desktop, all screens together; tests give their own.
-    std::function<QSize()> DesktopSize;
-    // Loads the settings file at the first activation, when it asks for
-    // that ("autoload"); empty until settings can be loaded.
-    std::function<void()> AutoloadSettings;
 
     // The main window's Tag: 0 while it waits to be maximized because the
     // desktop is too small for it, 1 otherwise.
     int Tag = 1;
     bool FirstActivation = true;
+
+Q_SIGNALS:
+    // The first activation: the settings file is loaded when it asks for
+    // that ("autoload").
+    void AutoloadSettings();
 
 private:
     void MainWindowShown();
@@ -38,5 +43,6 @@ private:
     Tprog& prog_;
     Tstartfenster& startfenster_;
     SongStore& store_;
+    const std::function<QSize()> desktopSize_;
     bool shown_ = false;
 };

@@ -101,7 +101,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     connect(playbackMenu_, &PlaybackMenu::m_fehlerClick, this, &Tprog::m_fehlerClick);
     connect(playbackMenu_, &PlaybackMenu::mw5Click, this, &Tprog::mw5Click);
     connect(playbackMenu_, &PlaybackMenu::mw6Click, this, &Tprog::mw6Click);
-    playback_.ModesChanged = [this] { playbackMenu_->ShowMarks(); };
+    connect(&playback_, &PlaybackControl::ModesChanged, playbackMenu_, &PlaybackMenu::ShowMarks);
     quickSearch_ = new QuickSearchItems(search, store_, playback_, *searchMenu_, *this);
     listPopup_ = new ListPopup(*popup, *lv, *quickSearch_, selectedRow);
     statusPopup_ = new StatusPopup(*player_, playback_, *quickSearch_);
@@ -168,7 +168,7 @@ Tprog::Tprog(SongStore& store, SongSearch& search, SearchOptions& searchOptions,
     oneInstance->OnNewInstance = [this](QObject* Sender, uint32_t ProcessId, const QStringList& Params, bool& Allow) {
         OneInstanceNewInstance(Sender, ProcessId, Params, Allow);
     };
-    oneInstance->ForceForegroundWindow = [this] { ForceForegroundWindow(); };
+    connect(oneInstance, &TOneInstanceCheck::ForceForegroundWindow, this, &Tprog::ForceForegroundWindow);
 }
 
 QMenu* Tprog::AddMenu(const char* name) {

@@ -49,16 +49,13 @@ Tlastfiles::Tlastfiles(RecentSongs& recent, SongStore& store, PlaybackControl& p
     connect(Delete, &QPushButton::clicked, this, &Tlastfiles::DeleteClick);
     connect(lf, &QTreeWidget::itemDoubleClicked, this, &Tlastfiles::lfDblClick);
     connect(lf->header(), &QHeaderView::sectionClicked, this, &Tlastfiles::lfColumnClick);
-    recent_.Aktualisieren = [this] { Aktualisieren(); };
+    connect(&recent_, &RecentSongs::RebuildWanted, this, &Tlastfiles::Aktualisieren);
 
     ApplyTexts(true);  // the design's texts stay for other codes
     LocalSpr();
 }
 
-Tlastfiles::~Tlastfiles() {
-    recent_.Aktualisieren = nullptr;
-    recent_.RecentVisible = false;
-}
+Tlastfiles::~Tlastfiles() { recent_.RecentVisible = false; }
 
 void Tlastfiles::ShowWindow() {
     ShowCentred(*this);

@@ -13,7 +13,7 @@ class SongStore;
 class Tlastfiles : public QWidget {
     Q_OBJECT
 public:
-    // Rebuilds itself for playback while it shows (RecentSongs::Aktualisieren).
+    // Rebuilds itself for playback while it shows (RecentSongs::RebuildWanted).
     Tlastfiles(RecentSongs& recent, SongStore& store, PlaybackControl& playback, QWidget* parent);
     ~Tlastfiles() override;
 

@@ -21,10 +21,11 @@ protected:
         files = {tree.Write(QStringLiteral("one.mp3")), WriteByteNamed(tree.Path(), NamesNotUtf8[0]), tree.Write(QStringLiteral("three.wav"))};
         AddRows({Song("A", "1", {}, {}, files[0]), Song("A", "2", {}, {}, tree.Abs(QStringLiteral("gone.mp3"))),
                  Song("A", "3", {}, {}, files[1]), Song("A", "4", {}, {}, files[2])});
-        drag = lv->findChild<ListDrag*>();
-        EXPECT_TRUE(drag);
-        realDrag = drag->StartDrag;
-        drag->StartDrag = [this](QMimeData* data) {
+        // The window's own drag gives way to one over the same list whose
+        // drags the test runs.
+        delete lv->findChild<ListDrag*>();
+        new ListDrag(Store(), *lv, [this](QWidget& source, QMimeData* data) { startDrag(source, data); });
+        startDrag = [this](QWidget&, QMimeData* data) {
             ++drags;
             dragged = data->data(QStringLiteral("text/uri-list"));
             delete data;
@@ -52,8 +53,7 @@ protected:
     void SelectAll() { Item("mp9")->trigger(); }
 
     QStringList files;
-    ListDrag* drag = nullptr;
-    std::function<void(QMimeData*)> realDrag;
+    ListDrag::DragRun startDrag;
     int drags = 0;
     QByteArray dragged;
 };
@@ -101,8 +101,8 @@ TEST_F(ListDragTest, NoDragWithoutAnExistingFileOrWithoutASelection) {
 // On X the drop target asks for the data only after QDrag::exec() has
 // returned; a drag object gone by then hands it an empty uri-list.
 TEST_F(ListDragTest, TheRealDragAndItsDataOutliveTheDragLoop) {
-    drag->StartDrag = [this](QMimeData* data) {
-        realDrag(data);
+    startDrag = [this](QWidget& source, QMimeData* data) {
+        ListDrag::RunQDrag(source, data);
         ++drags;
         const QList<QDrag*> left = lv->viewport()->findChildren<QDrag*>();
         ASSERT_EQ(left.size(), 1);

@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Holds searches of the typed word in the search's hook, on their worker
-// thread, so a test decides when they go on: the first `count` wait there
-// until Release(), or, with `untilCancelled`, also until they are cancelled.
-// The state is shared with the hook, which prepared searches copy.
+// Holds searches of the typed word at the search's BeforePreparedMatching, on
+// their worker thread, so a test decides when they go on: the first `count`
+// wait there until Release(), or, with `untilCancelled`, also until they are
+// cancelled. The state is shared with the connection.
 class HeldSearches {
     struct State {
         std::mutex mutex;
@@ -54,14 +54,15 @@ class HeldSearches {
     };
 
 public:
-    HeldSearches(SongSearch& search, int count, bool untilCancelled) : search_(search), state_(std::make_shared<State>()) {
+    HeldSearches(SongSearch& search, int count, bool untilCancelled) : state_(std::make_shared<State>()) {
         state_->toHold = count;
         state_->untilCancelled = untilCancelled;
-        search.BeforePreparedMatching = [state = state_](const SearchCancel& cancel) { state->Hold(cancel); };
+        // Direct: the hold is on the search's worker thread.
+        hook_ = QObject::connect(&search, &SongSearch::BeforePreparedMatching, [state = state_](const SearchCancel& cancel) { state->Hold(cancel); });
     }
     ~HeldSearches() {
         Release();
-        search_.BeforePreparedMatching = nullptr;
+        QObject::disconnect(hook_);
     }
     HeldSearches(const HeldSearches&) = delete;
     HeldSearches& operator=(const HeldSearches&) = delete;
@@ -92,8 +93,8 @@ private:
         return {state_->started, state_->cancelsSeen, state_->held};
     }
 
-    SongSearch& search_;
     std::shared_ptr<State> state_;
+    QMetaObject::Connection hook_;
 };
 
 class LiveSearchTest : public SearchWindow {

@@ -54,14 +54,12 @@ protected:
             if (row.picture) player.files.Write(QString::fromLatin1(row.picture), row.bytes);
             player.store.SongList.push_back(song);
         }
-        picture.ArtFileChanged = [this](const QString& song, const QString& artFile) { told.push_back({QFileInfo(song).fileName(), artFile}); };
-        player.playback.PlayerChanged = [this] { picture.SongMaybeChanged(); };
+        QObject::connect(&picture, &NowPlayingPicture::ArtFileChanged,
+                         [this](const QString& song, const QString& artFile) { told.push_back({QFileInfo(song).fileName(), artFile}); });
+        QObject::connect(&player.playback, &PlaybackControl::PlayerChanged, &picture, &NowPlayingPicture::SongMaybeChanged);
         window.show();
     }
-    ~NowPlayingPictureTest() override {
-        player.playback.PlayerChanged = [] {};
-        qputenv("XDG_CACHE_HOME", oldCache);
-    }
+    ~NowPlayingPictureTest() override { qputenv("XDG_CACHE_HOME", oldCache); }
 
     QLabel* Picture() { return panel.findChild<QLabel*>(QStringLiteral("coverbild")); }
     // Plays the row and waits until its picture (or none) is told.
@@ -134,7 +132,7 @@ TEST_F(NowPlayingPictureTest, APictureOfASongNoLongerPlayingIsDropped) {
     PlayAndWait(0);
     EXPECT_TRUE(Picture()->isVisible());
     player.playback.ClosePlayer();
-    player.playback.PlayerChanged();
+    Q_EMIT player.playback.PlayerChanged();
     EXPECT_FALSE(Picture()->isVisible());
 }
 

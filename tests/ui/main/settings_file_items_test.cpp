@@ -50,9 +50,8 @@ protected:
     // A program in English, its main window shown.
     std::unique_ptr<Program> NewProgram() {
         Language::SetCode(QStringLiteral("en"));
-        auto program = std::make_unique<Program>();
+        auto program = std::make_unique<Program>([] { return QSize(1920, 1080); });
         program->Store().SetProgramFolder(programFolder);
-        program->Starting().DesktopSize = [] { return QSize(1920, 1080); };
         program->MainWindow().show();
         return program;
     }
@@ -60,9 +59,8 @@ protected:
     // had its first activation.
     std::unique_ptr<Program> StartedProgram() {
         Language::SetCode(QStringLiteral("en"));
-        auto program = std::make_unique<Program>();
+        auto program = std::make_unique<Program>([] { return QSize(1920, 1080); });
         program->Store().SetProgramFolder(programFolder);
-        program->Starting().DesktopSize = [] { return QSize(1920, 1080); };
         program->Start({});
         QTest::mouseClick(&program->Splash(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&program->MainWindow()));

@@ -35,7 +35,6 @@ protected:
         Language::SetCode(QStringLiteral("en"));
         programFolder = tree.MakeDir(QStringLiteral("program"));
         program.Store().SetProgramFolder(programFolder);
-        program.Starting().DesktopSize = [] { return QSize(1920, 1080); };
     }
 
     QString ProgramPlaylist(const QString& name, const QByteArray& lines) {
@@ -55,7 +54,7 @@ protected:
 
     TempTree tree;
     QString programFolder;
-    Program program;
+    Program program{[] { return QSize(1920, 1080); }};
 };
 
 TEST_F(StartUpTest, OnePlaylistBesideTheProgramLoadsWithoutTheStartWindow) {
@@ -121,9 +120,8 @@ TEST_F(StartUpTest, ArgumentsSuppressTheStartWindowAndAreAddedInOrderWithARefres
 
 TEST_F(StartUpTest, ASmallDesktopMaximizesTheWindowAtItsFirstActivation) {
     for (const auto& [desktop, maximized] : {std::pair{QSize(800, 600), true}, std::pair{QSize(1024, 768), false}}) {
-        Program each;
+        Program each([desktop] { return desktop; });
         each.Store().SetProgramFolder(programFolder);
-        each.Starting().DesktopSize = [desktop] { return desktop; };
         each.Start({});
         QTest::mouseClick(&each.Splash(), Qt::LeftButton);
         EXPECT_EQ(each.Starting().Tag, maximized ? 0 : 1) << desktop.width();
@@ -136,7 +134,7 @@ TEST_F(StartUpTest, ASmallDesktopMaximizesTheWindowAtItsFirstActivation) {
 
 TEST_F(StartUpTest, TheSettingsHookRunsAtTheFirstActivationOnly) {
     int loads = 0;
-    program.Starting().AutoloadSettings = [&] { ++loads; };
+    QObject::connect(&program.Starting(), &StartUp::AutoloadSettings, [&] { ++loads; });
     StartAndClick();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program.MainWindow()));
     EXPECT_EQ(loads, 1);

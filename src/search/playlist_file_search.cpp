@@ -1,0 +1,108 @@
+#include "search/playlist_file_search.h"
+
+#include "library/length_text.h"
+#include "library/playlist_file.h"
+#include "search/plain_matcher.h"
+#include "search/regex_matcher.h"
+#include "text/text_codecs.h"
+#include "text/text_encoding.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every row, for the empty word.
+struct AnyRow {
+    bool Matches(const PlaylistFields&) const { return true; }
+};
+
+struct FoundPart {
+    QString text;
+    QByteArray utf8;
+    size_t count = 0;
+    int64_t seconds = 0;
+};
+
+void AddFound(FoundPart& found, QStringView line, const PlaylistFields& fields) {
+    found.text += line;
+    found.text += QStringLiteral("\r\n");
+    ++found.count;
+    found.seconds += SecondsOfLengthText(fields[length]).value_or(0);
+}
+
+template <class Matcher>
+FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, Matcher& matcher) {
+    FoundPart found;
+    ForEachPlaylistRow(text, breaks, [&](QStringView line, const PlaylistFields& fields) {
+        if (matcher.Matches(fields)) AddFound(found, line, fields);
+    });
+    return found;
+}
+
+// Only the lines that hold the term every match holds are cut into fields
+// and matched: the term is looked for through the whole text at once.
+FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, PlainMatcher& matcher) {
+    const TermFinder* needed = matcher.TermOfEveryMatch();
+    FoundPart found;
+    qsizetype next = needed ? needed->In(text) : 0;
+    ForEachPlaylistLine(text, breaks, [&](QStringView line) {
+        if (next < 0) return;
+        const qsizetype start = line.data() - text.data();
+        if (needed) {
+            if (next < start) next = needed->In(text, start);
+            // The first occurrence from the line's start is its only chance.
+            if (next < 0 || next + needed->Size() > start + line.size()) return;
+        }
+        PlaylistFields fields;
+        if (PlaylistLineFields(line, fields) && matcher.Matches(fields)) AddFound(found, line, fields);
+    });
+    return found;
+}
+
+}  // namespace
+
+std::optional<FoundPlaylistLines> SearchPlaylistFile(const QString& fileName, PlaylistLineBreaks breaks,
+                                                     const TSearchCriteria& criteria, const QString& word, FoundForm form,
+                                                     QString* error, qsizetype partBytes) {
+    // Prepared once, as MatchingRows prepares them; each part has a matcher
+    // of its own, since a matcher keeps buffers.
+    std::optional<PlainMatcher> plain;
+    std::unique_ptr<SearchRegex> regex;
+    if (!word.isEmpty() && !criteria.regex) plain.emplace(criteria, word);
+    if (!word.isEmpty() && criteria.regex) regex = std::make_unique<SearchRegex>(criteria, word);
+    const auto matchedIn = [&](QStringView text) {
+        if (plain) {
+            PlainMatcher matcher = *plain;
+            return FoundIn(text, breaks, matcher);
+        }
+        if (regex) {
+            RegexMatcher matcher(*regex, criteria.columns, criteria.inverse);
+            return FoundIn(text, breaks, matcher);
+        }
+        AnyRow every;
+        return FoundIn(text, breaks, every);
+    };
+    const auto foundIn = [&](QStringView text) {
+        FoundPart found = matchedIn(text);
+        if (form == FoundForm::Utf8) {
+            TextCodecs::AppendEncoded(found.utf8, found.text, TextEncoding::Utf8);
+            found.text = QString();
+        }
+        return found;
+    };
+
+    FoundPlaylistLines found;
+    // The found rows' text is kept, at most two bytes for each of the file.
+    const bool read = PassPlaylist(fileName, breaks, 2, [&](QStringView text) -> std::function<void()> {
+        return [&found, form, part = foundIn(text)]() mutable {
+            found.count += part.count;
+            found.seconds += part.seconds;
+            if (part.count == 0) return;
+            if (form == FoundForm::Utf8) found.utf8.push_back(std::move(part.utf8));
+            else found.text.push_back(std::move(part.text));
+        };
+    }, error, partBytes);
+    if (!read) return std::nullopt;
+    return found;
+}
