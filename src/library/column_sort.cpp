@@ -4,7 +4,8 @@
 #include "library/song_store.h"
 #include "library/store_job.h"
 
-std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column, int viewRowCount) {
+std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column, int viewRowCount,
+                                                   std::function<void(SongStore::ListState before)> sorted) {
     if (viewRowCount < 2) return nullptr;
     direction_ = column == lastColumn_ ? 1 - direction_ : 0;
     lastColumn_ = column;
@@ -17,8 +18,14 @@ std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column,
     const bool descending = direction_ == 1;
     return StoreJob::Make(
         JobOnClose::Cancel, [shown, field, descending](JobProgress& progress) { return SongOrder(shown, field, descending, &progress); },
-        [&store](const std::vector<uint32_t>& order) {
-            store.ApplyShownOrder(order);
+        [&store, sorted = std::move(sorted)](const std::vector<uint32_t>& order) {
+            if (!sorted) {
+                store.ApplyShownOrder(order);
+                store.ResetViewCount();
+                return;
+            }
+            SongStore::ListState before = store.ApplyShownOrderForUndo(order);
             store.ResetViewCount();
+            sorted(std::move(before));
         });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "library/song_store.h"
+
+#include <functional>
 #include <memory>
 
-class SongStore;
 class StoreJob;
 
 // The playlist view's sort state, kept while the program runs: the column
@@ -19,8 +21,11 @@ public:
     // shown list, moves no row: the view's count is reset at once. For any
     // other column the returned job finds the new order on a worker thread
     // (see library/store_job.h); its apply step moves the rows into it in
-    // place and resets the view's count. Null when there is nothing to run.
-    std::unique_ptr<StoreJob> HeaderClick(SongStore& store, int column, int viewRowCount);
+    // place and resets the view's count, then gives `sorted`, when there is
+    // one, the state before the sort, to take it back with. Null when there
+    // is nothing to run.
+    std::unique_ptr<StoreJob> HeaderClick(SongStore& store, int column, int viewRowCount,
+                                          std::function<void(SongStore::ListState before)> sorted = {});
 
 private:
     int lastColumn_ = 0;

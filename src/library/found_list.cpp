@@ -85,8 +85,7 @@ void TFoundList::SongListRowsRemoving(const RowRanges& joined) {
 
 void TFoundList::SongListOrdered(const std::vector<uint32_t>& order) {
     if (holdsOwnRows_ || rows_.empty()) return;
-    std::vector<uint32_t> placeOf(order.size());
-    for (size_t place = 0; place < order.size(); ++place) placeOf[order[place]] = uint32_t(place);
+    const std::vector<uint32_t> placeOf = PlacesInOrder(order);
     for (uint32_t& row : rows_) row = placeOf[row];
 }
 

@@ -171,6 +171,12 @@ std::vector<uint32_t> SongOrder(SongRows songs, int field, bool descending, JobP
 // Following each cycle of the permutation moves every row once; the rows to
 // move are known eight steps ahead, and fetching them early hides memory
 // latency.
+std::vector<uint32_t> PlacesInOrder(const std::vector<uint32_t>& order) {
+    std::vector<uint32_t> placeOf(order.size());
+    for (size_t place = 0; place < order.size(); ++place) placeOf[order[place]] = uint32_t(place);
+    return placeOf;
+}
+
 void ApplySongOrder(TWideSongArray& songs, const std::vector<uint32_t>& order) {
     std::vector<bool> placed(songs.size(), false);
     for (size_t start = 0; start < songs.size(); ++start) {

@@ -33,3 +33,6 @@ std::vector<uint32_t> SongOrder(SongRows songs, int field, bool descending, JobP
 // Puts the rows into `order` in place: every row is moved once and no
 // second list is needed, so this is quick enough for the GUI thread.
 void ApplySongOrder(TWideSongArray& songs, const std::vector<uint32_t>& order);
+// The order that takes rows put into `order` back: place j of the result
+// is where row j went.
+std::vector<uint32_t> PlacesInOrder(const std::vector<uint32_t>& order);

@@ -222,20 +222,23 @@ void SongStore::ApplyLanguage() {
     if (code == u"en") LoadedSuffix = QStringLiteral(" Files Loaded");
 }
 
-SongStore::ListState SongStore::CopyListState() const {
-    ListState state = StateBesidesSongList();
-    state.songList = SongList;
-    return state;
+SongStore::ListState SongStore::ApplyShownOrderForUndo(const std::vector<uint32_t>& order) {
+    ListState before = StateBesidesSongList();
+    before.songListOrder = SearchMode ? std::vector<uint32_t>() : order;
+    ApplyShownOrder(order);
+    return before;
 }
 
 SongStore::ListState SongStore::StateBesidesSongList() const {
-    return {{}, std::nullopt, FoundList.Copy(), songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
+    return {{}, std::nullopt, std::nullopt, FoundList.Copy(), songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
 }
 
 void SongStore::RestoreListState(ListState state) {
     ChangingSongList();
     if (state.removedAt) {
         PutBackRanges(SongList, *state.removedAt, state.songList);
+    } else if (state.songListOrder) {
+        if (!state.songListOrder->empty()) ApplySongOrder(SongList, PlacesInOrder(*state.songListOrder));
     } else {
         SongList.swap(state.songList);
     }

@@ -110,18 +110,18 @@ public:
     // last change back ("Rückgängig").
     struct ListState {
         // SongList; or, with `removedAt`, only the rows a deletion took
-        // from the places it names.
+        // from the places it names; or, with `songListOrder`, nothing: the
+        // rows are still there, in that order (none when SongList kept its
+        // own, a sort of the found rows).
         TWideSongArray songList;
         std::optional<RowRanges> removedAt;
+        std::optional<std::vector<uint32_t>> songListOrder;
         TFoundList::State foundList;
         int64_t songListSeconds = 0;
         int64_t foundListSeconds = 0;
         bool searchMode = false;
         int currentIndex = 0;
     };
-    // A copy, whose rows share their texts with the list's: 56 bytes a row
-    // and a reference counted each.
-    ListState CopyListState() const;
     // LVDeleteSelected and Clear, giving the state before with the rows
     // they take instead of a copy of SongList; found rows that are numbers
     // into SongList are copied, 4 bytes each. On two cores, Del of half of
@@ -129,6 +129,11 @@ public:
     // (window_actions_bench).
     ListState DeleteSelectedForUndo(const RowRanges& selected);
     ListState ClearForUndo();
+    // ApplyShownOrder, giving the state before with the order, 4 bytes a
+    // row, instead of a copy of SongList, 56 bytes a row. After two header
+    // sorts of a million rows the heap held 57 MB more with a copy
+    // (window_memory_sequence_bench).
+    ListState ApplyShownOrderForUndo(const std::vector<uint32_t>& order);
     // Puts a copied state back in one step, with one reset of the view's
     // count; the lists it replaces are freed in the background.
     void RestoreListState(ListState state);

@@ -17,9 +17,7 @@ HeaderSort::HeaderSort(TColumnSort& columnSort, SongStore& store, QTableView& lv
 }
 
 void HeaderSort::ColumnClick(int column) {
-    std::unique_ptr<StoreJob> sort = columnSort_.HeaderClick(store_, column, lv_.model()->rowCount());
-    if (!sort) return;
-    undo_.Remember();
-    jobs_.Run(std::move(sort));
-    jobs_.WhenIdle([this] { undo_.Took(); });
+    std::unique_ptr<StoreJob> sort =
+        columnSort_.HeaderClick(store_, column, lv_.model()->rowCount(), [this](SongStore::ListState before) { undo_.Sorted(std::move(before)); });
+    if (sort) jobs_.Run(std::move(sort));
 }

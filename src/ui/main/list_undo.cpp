@@ -33,7 +33,10 @@ void ListUndo::Clear() {
     Took();
 }
 
-void ListUndo::Remember() { Keep(store_.CopyListState()); }
+void ListUndo::Sorted(SongStore::ListState before) {
+    Keep(std::move(before));
+    Took();
+}
 
 void ListUndo::ClearRemembering() { Keep(store_.ClearForUndo()); }
 

@@ -15,9 +15,9 @@ class StoreJobRunner;
 // change of the list (a deletion, a removal of dead or repeated entries,
 // "Playlist Löschen", a header sort, "Playlist Laden") with its rows, their
 // order and the search mode. One change is kept: a deletion or a clearing
-// as the rows it took, another as a copy of the lists whose rows share their
-// texts with the list's; the next change replaces it, and any other change
-// of the list (files added, say) makes it unusable.
+// as the rows it took, a sort as the order it applied; the next change
+// replaces it, and any other change of the list (files added, say) makes it
+// unusable.
 class ListUndo : public QObject {
     Q_OBJECT
 public:
@@ -28,10 +28,10 @@ public:
     // SongStore::LVDeleteSelected and Clear, as changes that can be taken back.
     void Delete(const RowRanges& selected);
     void Clear();
-    // For a change made by store work: Remember before it (or
-    // ClearRemembering, which clears the list as its first step), Took once
-    // it is applied.
-    void Remember();
+    // A header sort just applied, with the state before it.
+    void Sorted(SongStore::ListState before);
+    // For "Playlist Laden": ClearRemembering clears the list as its first
+    // step, Took once the playlist is read.
     void ClearRemembering();
     void Took();
     // Whether there is a change to take back.
