@@ -180,9 +180,14 @@ private:
     std::map<size_t, TextBlock> blocks_;
 };
 
-// What a pass does with a part's decoded text, on the helper that decoded
-// it; the text is the helper's, reused for its next part.
-using PartDecoded = std::function<void(Part& part, QString& text)>;
+// What a pass does with a part, on the helper that read it: `fromBytes`,
+// when set, is tried on the part's bytes first and returns whether it is
+// done with the part; else the decoded text goes to `decoded` (the text is
+// the helper's, reused for its next part).
+struct PartWork {
+    std::function<bool(Part& part, QByteArrayView bytes, int encoding)> fromBytes;
+    std::function<void(Part& part, QString& text)> decoded;
+};
 
 // A helper's room for a part's bytes and text, reused for its next part:
 // fresh memory for every part costs the kernel a page clearing each time.
@@ -191,7 +196,7 @@ struct PartScratch {
     QString text;
 };
 
-void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScratch& scratch, const PartDecoded& decoded) {
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScratch& scratch, const PartWork& work) {
     // A part is large only when a line is: its bytes, its text and the
     // row's copy of the text are held at once, about three times its size
     // (a file of 100 MB without line breaks: 292 MB). What the memory
@@ -207,11 +212,12 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScra
     }
     // A file cut short meanwhile ends where its bytes end.
     bytes.truncate(read);
+    if (work.fromBytes && work.fromBytes(part, bytes, encoding)) return;
     scratch.text.resize(0);
     part.result = TextCodecs::AppendDecoded(scratch.text, bytes, encoding);
     // A large part's bytes go before its rows are made.
     if (part.byteCount > LargePartBytes) bytes = QByteArray();
-    if (part.result == DecodeResult::Ok) decoded(part, scratch.text);
+    if (part.result == DecodeResult::Ok) work.decoded(part, scratch.text);
 }
 
 // The rows of a part's text, their texts copied into a block of `blocks`.
@@ -265,8 +271,8 @@ public:
     using Commit = std::function<TWideSong*(Part&)>;
 
     // At most `partsInFlight` parts are handed in and not yet committed.
-    PartPipeline(int threads, size_t partsInFlight, const PlaylistSource& source, int encoding, PartDecoded decoded, Commit commit)
-        : source_(source), encoding_(encoding), decoded_(std::move(decoded)), commit_(std::move(commit)), maxInFlight_(partsInFlight) {
+    PartPipeline(int threads, size_t partsInFlight, const PlaylistSource& source, int encoding, PartWork work, Commit commit)
+        : source_(source), encoding_(encoding), partWork_(std::move(work)), commit_(std::move(commit)), maxInFlight_(partsInFlight) {
         // Helpers that cannot start (no memory, the limit of threads
         // reached) leave fewer; with none, Submit does all.
         try {
@@ -294,7 +300,7 @@ public:
         part->byteCount = byteCount;
         if (threads_.empty()) {
             PartScratch scratch;
-            DecodePart(*part, source_, encoding_, scratch, decoded_);
+            DecodePart(*part, source_, encoding_, scratch, partWork_);
             if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
             return;
         }
@@ -369,7 +375,7 @@ private:
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, source_, encoding_, scratch, decoded_);
+                DecodePart(*part, source_, encoding_, scratch, partWork_);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }
@@ -383,7 +389,7 @@ private:
 
     const PlaylistSource source_;
     const int encoding_;
-    const PartDecoded decoded_;
+    const PartWork partWork_;
     const Commit commit_;
     const size_t maxInFlight_;
     size_t submitted_ = 0;
@@ -473,7 +479,7 @@ struct PassOutcome {
 // held at once; without it a helper held up (a busy machine) holds up none
 // of the others.
 PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, PlaylistLineBreaks breaks, bool boundedInFlight,
-                      const PartDecoded& decoded, const CommitPart& commit) {
+                      const PartWork& work, const CommitPart& commit) {
     const qint64 fileSize = source.reader.Size();
     if (source.progress) source.progress->SetTotal(fileSize);
     // The encoding's marker, at most five bytes.
@@ -489,7 +495,7 @@ PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, Playlis
     bool failed = false;
     const int threads = DecodingThreads(fileSize, partBytes);
     const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
-    PartPipeline pipeline(threads, partsInFlight, source, encoding, decoded, [&](Part& part) -> TWideSong* {
+    PartPipeline pipeline(threads, partsInFlight, source, encoding, work, [&](Part& part) -> TWideSong* {
         if (failed) return nullptr;
         if (part.outOfMemory) throw std::bad_alloc();
         if (part.readFailed) outcome.result = PlaylistReadResult::ReadFailed;
@@ -525,7 +531,7 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
     const size_t rowsBefore = list.size();
     bool reserved = false;
     const PassOutcome outcome = PassParts(
-        source, partBytes, breaks, true, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); },
+        source, partBytes, breaks, true, {{}, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); }},
         [&](Part& part, PartPipeline& pipeline) -> TWideSong* {
             if (part.rows.empty()) return nullptr;
             // Growing the list moves it: no helper may be moving rows into it then.
@@ -556,12 +562,20 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
     }
 }
 
-PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes) {
+PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes,
+                                     const PartBytesPass& bytesPass) {
     std::vector<std::function<void()>> finishes;
+    PartWork work{{}, [&](Part& part, QString& text) { part.finish = pass(text); }};
+    if (bytesPass) {
+        work.fromBytes = [&](Part& part, QByteArrayView bytes, int encoding) {
+            std::optional<std::function<void()>> finish = bytesPass(bytes, encoding);
+            if (finish) part.finish = std::move(*finish);
+            return finish.has_value();
+        };
+    }
     try {
         const PassOutcome outcome = PassParts(
-            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false,
-            [&](Part& part, QString& text) { part.finish = pass(text); },
+            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false, work,
             [&](Part& part, PartPipeline&) -> TWideSong* {
                 finishes.push_back(std::move(part.finish));
                 return nullptr;

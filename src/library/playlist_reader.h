@@ -4,9 +4,11 @@
 
 #include "text/offset_reader.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 class JobProgress;
 class SongStore;
@@ -34,7 +36,14 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
 // part was read. A text that counts as empty has no parts.
 using PartPass = std::function<std::function<void()>(QStringView text)>;
 
+// A pass over a part's bytes as read (after the marker, in the file's
+// `encoding`), tried before the part is decoded: what is left to do with the
+// part, as a PartPass returns it, or nothing when the part must be decoded
+// and go to the PartPass instead (broken UTF-8 included).
+using PartBytesPass = std::function<std::optional<std::function<void()>>(QByteArrayView bytes, int encoding)>;
+
 // Runs `pass` over the parts of the playlist `reader` holds, as
 // AppendPlaylistRows cuts and decodes them; the same results, no rows.
+// With `bytesPass`, each part goes to it first.
 PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass,
-                                     qsizetype partBytes = PlaylistPartBytes);
+                                     qsizetype partBytes = PlaylistPartBytes, const PartBytesPass& bytesPass = {});
