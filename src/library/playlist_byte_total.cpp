@@ -85,12 +85,12 @@ bool WideCountRuns() {
 
 }  // namespace
 
-std::optional<PlaylistTotal> TotalOfPlaylistBytes(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks) {
+std::optional<PlaylistTotal> TotalOfPlaylistBytes(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks, bool sixteenAtATime) {
     if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi) return std::nullopt;
     const bool utf8 = encoding == TextEncoding::Utf8;
     const bool dropped = breaks == PlaylistLineBreaks::DroppedRule;
 #ifdef TB_WIDE_BYTE_COUNT
-    if (WideCountRuns()) return Wide::Count(bytes, utf8, dropped);
+    if (!sixteenAtATime && WideCountRuns()) return Wide::Count(bytes, utf8, dropped);
 #endif
     return Narrow::Count(bytes, utf8, dropped);
 }

@@ -10,7 +10,8 @@ namespace {
 // Counting a part from its bytes must give what counting its decoded text
 // gives, or leave the part to the decoded text; and it must not leave the
 // usual playlists to it. Every case runs behind 0 to 64 bytes of padding, so
-// each mark and sequence falls on every place of the 64-byte blocks.
+// each mark and sequence falls on every place of the 64-byte blocks, and
+// both with the widest lanes the machine has and sixteen bytes at a time.
 
 struct ByteCase {
     const char* what;
@@ -78,14 +79,19 @@ TEST(PlaylistByteTotal, CountsWhatTheDecodedTextCountsOrLeavesThePartToIt) {
             const bool dropped = breaks == PlaylistLineBreaks::DroppedRule;
             for (int padding = 0; padding <= 64; ++padding) {
                 const QByteArray bytes = QByteArray(padding, 'x') + byteCase.bytes;
-                const std::optional<PlaylistTotal> counted = TotalOfPlaylistBytes(bytes, byteCase.encoding, breaks);
-                const auto where = [&] { return testing::Message() << byteCase.what << ", padding " << padding << ", dropped rule " << dropped; };
-                EXPECT_EQ(counted.has_value(), dropped ? byteCase.countedByDroppedRule : byteCase.countedByMenuRule) << where();
-                if (!counted) continue;
                 const std::optional<PlaylistTotal> decoded = DecodedTotal(bytes, byteCase.encoding, breaks);
-                ASSERT_TRUE(decoded.has_value()) << where();
-                EXPECT_EQ(counted->rows, decoded->rows) << where();
-                EXPECT_EQ(counted->seconds, decoded->seconds) << where();
+                for (const bool sixteenAtATime : {false, true}) {
+                    const auto where = [&] {
+                        return testing::Message() << byteCase.what << ", padding " << padding << ", dropped rule " << dropped
+                                                  << ", sixteen bytes at a time " << sixteenAtATime;
+                    };
+                    const std::optional<PlaylistTotal> counted = TotalOfPlaylistBytes(bytes, byteCase.encoding, breaks, sixteenAtATime);
+                    EXPECT_EQ(counted.has_value(), dropped ? byteCase.countedByDroppedRule : byteCase.countedByMenuRule) << where();
+                    if (!counted) continue;
+                    ASSERT_TRUE(decoded.has_value()) << where();
+                    EXPECT_EQ(counted->rows, decoded->rows) << where();
+                    EXPECT_EQ(counted->seconds, decoded->seconds) << where();
+                }
             }
         }
     }
