@@ -85,8 +85,10 @@ bool WideCountRuns() {
 
 }  // namespace
 
+bool CountsPlaylistBytes(int encoding) { return encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi; }
+
 std::optional<PlaylistTotal> TotalOfPlaylistBytes(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks, bool sixteenAtATime) {
-    if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi) return std::nullopt;
+    if (!CountsPlaylistBytes(encoding)) return std::nullopt;
     const bool utf8 = encoding == TextEncoding::Utf8;
     const bool dropped = breaks == PlaylistLineBreaks::DroppedRule;
 #ifdef TB_WIDE_BYTE_COUNT

@@ -14,9 +14,11 @@
 // and above. Nothing when the part must be decoded to be counted: another
 // encoding, UTF-8 that is broken or not in its usual form (a sequence that
 // stands for ASCII, a lead byte without its follow bytes), or by the menu's
-// rule a CR followed by a CR or a "|".
+// rule a CR followed by a CR or a "|". CountsPlaylistBytes: whether the
+// encoding is one of the two.
 //
 // The bytes are looked at sixteen at a time, or where the machine has AVX2
 // thirty-two; `sixteenAtATime` asks for the first everywhere (for tests).
+bool CountsPlaylistBytes(int encoding);
 std::optional<PlaylistTotal> TotalOfPlaylistBytes(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks,
                                                   bool sixteenAtATime = false);

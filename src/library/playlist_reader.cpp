@@ -185,6 +185,7 @@ private:
 // done with the part; else the decoded text goes to `decoded` (the text is
 // the helper's, reused for its next part).
 struct PartWork {
+    std::function<bool(int encoding)> readsBytesOf;  // the encodings `fromBytes` takes
     std::function<bool(Part& part, QByteArrayView bytes, int encoding)> fromBytes;
     std::function<void(Part& part, QString& text)> decoded;
 };
@@ -420,7 +421,7 @@ std::optional<qint64> PartEnd(const PlaylistSource& source, qint64 bodyStart, qi
     qint64 windowStart = bodyStart + std::max<qint64>(0, from - bodyStart - UnitAlign) / UnitAlign * UnitAlign;
     qsizetype searchFrom = qsizetype(from - windowStart);
     QByteArray window;
-    qsizetype readBytes = qsizetype(1) << 14;
+    qsizetype readBytes = qsizetype(1) << 12;
     for (;;) {
         const qsizetype kept = window.size();
         const qint64 wanted = std::min<qint64>(readBytes, fileSize - (windowStart + kept));
@@ -457,8 +458,8 @@ void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize) {
 
 // The helpers that decode a file of this size; none for a single part,
 // which is read on the calling thread.
-int DecodingThreads(qint64 fileSize, qsizetype partBytes) {
-    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
+int DecodingThreads(qint64 fileSize, qsizetype partBytes, size_t maximumParts = MaximumDecodingParts) {
+    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), maximumParts);
     return parts > 1 ? int(parts) : 0;
 }
 
@@ -493,7 +494,8 @@ PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, Playlis
 
     PassOutcome outcome;
     bool failed = false;
-    const int threads = DecodingThreads(fileSize, partBytes);
+    const bool readsBytes = work.readsBytesOf && work.readsBytesOf(encoding);
+    const int threads = DecodingThreads(fileSize, partBytes, readsBytes ? MaximumBytePassParts : MaximumDecodingParts);
     const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
     PartPipeline pipeline(threads, partsInFlight, source, encoding, work, [&](Part& part) -> TWideSong* {
         if (failed) return nullptr;
@@ -531,7 +533,7 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
     const size_t rowsBefore = list.size();
     bool reserved = false;
     const PassOutcome outcome = PassParts(
-        source, partBytes, breaks, true, {{}, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); }},
+        source, partBytes, breaks, true, {{}, {}, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); }},
         [&](Part& part, PartPipeline& pipeline) -> TWideSong* {
             if (part.rows.empty()) return nullptr;
             // Growing the list moves it: no helper may be moving rows into it then.
@@ -565,10 +567,12 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
 PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes,
                                      const PartBytesPass& bytesPass) {
     std::vector<std::function<void()>> finishes;
-    PartWork work{{}, [&](Part& part, QString& text) { part.finish = pass(text); }};
-    if (bytesPass) {
+    PartWork work{{}, {}, [&](Part& part, QString& text) { part.finish = pass(text); }};
+    if (bytesPass.reads) {
+        work.readsBytesOf = bytesPass.reads;
         work.fromBytes = [&](Part& part, QByteArrayView bytes, int encoding) {
-            std::optional<std::function<void()>> finish = bytesPass(bytes, encoding);
+            if (!bytesPass.reads(encoding)) return false;
+            std::optional<std::function<void()>> finish = bytesPass.pass(bytes, encoding);
             if (finish) part.finish = std::move(*finish);
             return finish.has_value();
         };

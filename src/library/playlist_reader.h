@@ -36,11 +36,20 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
 // part was read. A text that counts as empty has no parts.
 using PartPass = std::function<std::function<void()>(QStringView text)>;
 
-// A pass over a part's bytes as read (after the marker, in the file's
-// `encoding`), tried before the part is decoded: what is left to do with the
-// part, as a PartPass returns it, or nothing when the part must be decoded
-// and go to the PartPass instead (broken UTF-8 included).
-using PartBytesPass = std::function<std::optional<std::function<void()>>(QByteArrayView bytes, int encoding)>;
+// A pass over the parts' bytes as read (after the marker), for the
+// encodings it `reads`, tried before a part is decoded: what is left to do
+// with the part, as a PartPass returns it, or nothing when the part must be
+// decoded and go to the PartPass instead (broken UTF-8 included).
+struct PartBytesPass {
+    std::function<bool(int encoding)> reads;
+    std::function<std::optional<std::function<void()>>(QByteArrayView bytes, int encoding)> pass;
+};
+
+// A pass over bytes has at most this many helpers: it is bound by the
+// kernel's copying of the bytes, which takes more CPU the more threads copy
+// at once. The total of 1,000,000 rows (131 MB) on 15 cores: 35 ms of CPU
+// with twelve helpers, 28 ms with four; 7.8 and 10.9 ms wall (`wc -l`: 12).
+constexpr size_t MaximumBytePassParts = 4;
 
 // Runs `pass` over the parts of the playlist `reader` holds, as
 // AppendPlaylistRows cuts and decodes them; the same results, no rows.

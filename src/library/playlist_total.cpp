@@ -31,7 +31,8 @@ std::optional<PlaylistTotal> TotalOfPlaylist(const QString& fileName, PlaylistLi
     // are counted as they are.
     PartBytesPass fromBytes;
     if (counting == TotalCounting::FromBytes) {
-        fromBytes = [&](QByteArrayView bytes, int encoding) -> std::optional<std::function<void()>> {
+        fromBytes.reads = CountsPlaylistBytes;
+        fromBytes.pass = [&](QByteArrayView bytes, int encoding) -> std::optional<std::function<void()>> {
             const std::optional<PlaylistTotal> part = TotalOfPlaylistBytes(bytes, encoding, breaks);
             if (!part) return std::nullopt;
             return AddedTo(total, *part);
