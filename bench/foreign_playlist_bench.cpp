@@ -51,9 +51,7 @@ void BM_ImportM3uOfMissingFiles(benchmark::State& state) {
     for (auto _ : state) {
         SongStore store;
         QString error;
-        auto entries = ReadForeignPlaylist(TheFiles().m3u, &error);
-        if (!entries) state.SkipWithError(error.toStdString().c_str());
-        AddForeignPlaylistEntries(store, std::move(*entries));
+        if (!AddForeignPlaylist(store, TheFiles().m3u, &error)) state.SkipWithError(error.toStdString().c_str());
         if (store.SongList.size() != EntryCount) state.SkipWithError("rows missing");
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);

@@ -10,6 +10,8 @@
 #include "resident_memory.h"
 #include "base/background_release.h"
 #include "stall_meter.h"
+#include "window_driver.h"
+#include "missing_files_m3u.h"
 #include "library/column_sort.h"
 #include "library/song_store.h"
 #include "library/store_job.h"
@@ -73,17 +75,6 @@ QStringList WriteTaggedFiles(const QString& folder, int count) {
     return files;
 }
 
-// A plain M3U of `count` lines, each the absolute path of a file that does
-// not exist, so no tags are read.
-QString WriteMissingFilesM3u(const QString& fileName, int count) {
-    QByteArray text;
-    text.reserve(count * 40);
-    for (int i = 0; i < count; ++i) text += "/nowhere/imported/" + QByteArray::number(i % 1000) + "/song " + QByteArray::number(i) + ".mp3\n";
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
-    return fileName;
-}
-
 // A playlist of `rows` rows over `files` real empty files in folders of a
 // thousand, each file named by rows / files rows in turn, and every tenth
 // row naming a file that is not there.
@@ -126,20 +117,11 @@ public:
     // Runs `action`, then the event loop until no store job runs, and for a
     // moment after, so the paint that follows counts too.
     void Measure(const char* name, const std::function<void()>& action) {
-        Settle(100);
-        meter_.Reset();
-        paints_.count = 0;
-        const double residentBefore = ResidentBytes();
-        QElapsedTimer wall;
-        wall.start();
-        started_ = &wall;
-        action();
-        prog_.StoreJobs().WaitUntilIdle();
-        const double wallMs = wall.nsecsElapsed() / 1e6;
-        Settle(50);
-        started_ = nullptr;
-        WaitForBackgroundReleases();
-        const Figures figures{wallMs, meter_.LongestMs(), (meter_.PeakResident() - residentBefore) / 1e6, ResidentBytes() / 1e6};
+        const MeasuredRun run = RunMeasured(prog_.StoreJobs(), meter_, started_, [&] {
+            paints_.count = 0;
+            action();
+        });
+        const Figures figures{run.wallMs, meter_.LongestMs(), (meter_.PeakResident() - run.residentBefore) / 1e6, ResidentBytes() / 1e6};
         std::printf("| %-34s | %9.0f | %9.0f | %8.0f | %8.0f | %9zu | %6d |\n", name, figures.wallMs, figures.stallMs,
                     figures.peakMegabytes, figures.residentMegabytes, program_.Store().ShownList().size(), paints_.count);
         std::fflush(stdout);
@@ -148,19 +130,10 @@ public:
     // Answers the playlist dialog `name` with `fileName`; the action's clock
     // starts when the dialog is accepted, so the dialog itself is not timed.
     void AnswerDialog(const char* name, const QString& fileName) {
-        auto* poll = new QTimer(&prog_);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, fileName] {
-            auto* dialog = prog_.findChild<QFileDialog*>(QString::fromLatin1(name));
-            if (!dialog->isVisible()) return;
-            // As a user types it: the name goes into the dialog's edit.
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+        AnswerFileDialog(prog_, name, fileName, [this] {
             meter_.Reset();
             if (started_) started_->restart();
-            QMetaObject::invokeMethod(dialog, "accept");
-            // A dialog still settling may not take the name yet: tried again.
-            if (!dialog->isVisible()) poll->deleteLater();
         });
-        poll->start(1);
     }
 
     // The open dialog `name` opens `folder`, and all `count` files of it
@@ -194,17 +167,9 @@ public:
         QCoreApplication::sendEvent(lv_->viewport(), &drop);
     }
 
-    void ClickHeader(int column) {
-        QHeaderView* header = lv_->horizontalHeader();
-        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    }
+    void ClickHeader(int column) { ::ClickHeader(*lv_, column); }
 
-    void Settle(int ms) {
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    void Settle(int ms) { SettleEvents(ms); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers) {
         const QModelIndex index = lv_->model()->index(row, 1);
@@ -212,11 +177,7 @@ public:
         QTest::mouseClick(lv_->viewport(), Qt::LeftButton, modifiers, lv_->visualRect(index).center());
     }
 
-    void SelectRows(int first, int last) {
-        QAbstractItemModel* model = lv_->model();
-        lv_->selectionModel()->select(QItemSelection(model->index(first, 0), model->index(last, model->columnCount() - 1)),
-                                      QItemSelectionModel::ClearAndSelect);
-    }
+    void SelectRows(int first, int last) { ::SelectRows(*lv_, first, last); }
 
     SongListView& List() { return *lv_; }
 
@@ -263,14 +224,8 @@ int main(int argc, char** argv) {
         prog.RunStoreJob(program.ColumnSort().HeaderClick(store, 1, bench.List().model()->rowCount()));
     });
     // Enter in the search bar, until its result is shown.
-    prog.findChild<QAction*>(QStringLiteral("msuche"))->trigger();
-    auto* suchwort = prog.findChild<QLineEdit*>(QStringLiteral("suchwort"));
-    suchwort->setText(QStringLiteral("love"));
-    bench.Measure("search (\"love\", Enter)", [&] {
-        QSignalSpy searched(suchwort->parent(), SIGNAL(Searched()));
-        QTest::keyClick(suchwort, Qt::Key_Return);
-        if (searched.isEmpty() && !searched.wait(60000)) std::fprintf(stderr, "the search showed no result\n");
-    });
+    QLineEdit& suchwort = SearchBarWith(prog, QStringLiteral("love"));
+    bench.Measure("search (\"love\", Enter)", [&] { SearchByEnter(suchwort); });
     bench.Measure("show all", [&] { program.Search().AlleClick(); });
     bench.SelectRows(0, int(store.SongList.size() / 2) - 1);
     bench.Measure("delete half the rows", [&] { store.LVDeleteSelected(bench.List().SelectedRanges()); });

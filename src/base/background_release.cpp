@@ -1,9 +1,10 @@
 #include "base/background_release.h"
 
+#include "base/worker_pool.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -11,37 +12,26 @@
 
 namespace {
 
-// One helper thread, started with the first release and ended with the
-// program; it waits while there is nothing to free.
+// Frees on a worker while there is something to free; the worker goes back
+// to the pool when the queue is empty.
 class Releaser {
 public:
+    // A drain still running ends first: it uses this object.
     ~Releaser() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return !draining_; });
     }
 
     void Add(std::shared_ptr<void> object) {
         {
             const std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) {
-                try {
-                    thread_ = std::thread([this] { Run(); });
-                } catch (const std::exception&) {
-                    // No helper (no memory, the limit of threads reached):
-                    // the object is freed here and now.
-                    ++handedOver_;
-                    ++released_;
-                    return;
-                }
-            }
             queue_.push_back(std::move(object));
             ++handedOver_;
+            if (draining_) return;
+            draining_ = true;
         }
-        wake_.notify_all();
+        // No worker (no memory, the limit of threads reached): freed here and now.
+        if (!RunOnWorker([this] { Drain(); })) Drain();
     }
 
     void Wait() {
@@ -51,11 +41,9 @@ public:
     }
 
 private:
-    void Run() {
+    void Drain() {
         std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;
+        while (!queue_.empty()) {
             std::deque<std::shared_ptr<void>> batch = std::exchange(queue_, {});
             lock.unlock();
             const size_t count = batch.size();
@@ -69,16 +57,16 @@ private:
             released_ += count;
             done_.notify_all();
         }
+        draining_ = false;
+        done_.notify_all();
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<std::shared_ptr<void>> queue_;
     unsigned long long handedOver_ = 0;
     unsigned long long released_ = 0;
-    bool stopping_ = false;
-    std::thread thread_;
+    bool draining_ = false;
 };
 
 Releaser& TheReleaser() {

@@ -1,11 +1,13 @@
 #include "base/parallel_parts.h"
 
+#include "base/worker_pool.h"
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include <sched.h>
 
@@ -42,18 +44,23 @@ void ParallelFor(size_t parts, size_t count, const std::function<void(size_t par
             if (!failure) failure = std::current_exception();
         }
     };
+    // Each part handed to a worker has one of its own at once, so waiting
+    // here for them cannot deadlock. Parts no worker takes (no memory, the
+    // process's limit of threads reached) are left to this thread.
+    std::mutex doneMutex;
+    std::condition_variable allDone;
+    size_t ended = 0;
+    const size_t taken = parts > 1 ? RunOnWorkers(parts - 1, [&](size_t index) {
+        run(index + 1);
+        const std::lock_guard lock(doneMutex);
+        ++ended;
+        allDone.notify_all();
+    }) : 0;
+    run(0);
+    for (size_t part = taken + 1; part < parts; ++part) run(part);
     {
-        std::vector<std::jthread> threads;
-        // A thread that cannot start (no memory, the process's limit of
-        // threads reached) leaves its part, and those after it, to this one.
-        size_t started = 1;
-        try {
-            threads.reserve(parts - 1);
-            for (; started < parts; ++started) threads.emplace_back(run, started);
-        } catch (const std::exception&) {
-        }
-        run(0);
-        for (size_t part = started; part < parts; ++part) run(part);
+        std::unique_lock lock(doneMutex);
+        allDone.wait(lock, [&] { return ended == taken; });
     }
     if (failure) std::rethrow_exception(failure);
 }

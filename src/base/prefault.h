@@ -10,5 +10,8 @@
 void AdviseHugePages(void* begin, size_t bytes);
 
 // Gives the memory of the whole pages inside an allocation back to the
-// system; they read as zeros when touched again.
+// system; they read as zeros when touched again. bench/window_actions_bench,
+// 1,000,000 rows, without it: resident after the load 345 instead of 329 MB
+// (the text blocks' unused room), after deleting half the rows 378 instead
+// of 332 MB (the list's room behind its end).
 void ReleasePages(void* begin, size_t bytes);

@@ -13,6 +13,8 @@
 
 namespace {
 
+// Even at the cheapest row work such a part takes 0.2 ms, against the 10-40 us
+// another part costs the pass (base/parallel_parts.h).
 constexpr size_t MinimumRowsPerPart = 20'000;
 
 }  // namespace

@@ -24,13 +24,11 @@ int RunImport(const QStringList& arguments) {
         }
         QString error;
         int remoteSkipped = 0;
-        auto entries = ReadForeignPlaylist(file, &error, &remoteSkipped);
-        if (!entries) {
+        if (!AddForeignPlaylist(store, file, &error, &remoteSkipped)) {
             Console::Err(error);
             return 1;
         }
         if (remoteSkipped > 0) Console::Err(RemoteEntriesSkippedText(file, remoteSkipped));
-        AddForeignPlaylistEntries(store, std::move(*entries));
     }
     return WritePlaylistOutput(cli, store.SongList);
 }

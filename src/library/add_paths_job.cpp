@@ -80,10 +80,8 @@ void AddSteps(SongStore& rows, const std::vector<Step>& steps, bool relativ, Job
         case StepKind::ForeignPlaylist: {
             QString error;
             int remoteSkipped = 0;
-            auto entries = ReadForeignPlaylist(step.path, &error, &remoteSkipped);
-            if (!entries) result.errors << error;
+            if (!AddForeignPlaylist(rows, step.path, &error, &remoteSkipped, lonePlaylist ? &progress : nullptr)) result.errors << error;
             if (remoteSkipped > 0) result.remoteSkipped.emplace_back(step.path, remoteSkipped);
-            if (entries) AddForeignPlaylistEntries(rows, std::move(*entries), lonePlaylist ? &progress : nullptr);
             break;
         }
         }

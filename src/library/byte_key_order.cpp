@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 
 namespace {
 
-// Rows per part below which another thread costs more than it saves.
+// Even at the cheapest row work such a part takes 0.5 ms, against the 10-40 us
+// another part costs the pass (base/parallel_parts.h).
 constexpr size_t MinimumRowsPerPart = 50'000;
 
 struct KeyEntry {
@@ -16,7 +19,7 @@ struct KeyEntry {
     uint32_t length;
     uint32_t row;
 };
-using Run = std::vector<KeyEntry>;
+using Entries = std::span<KeyEntry>;
 
 uint64_t PrefixOf(const unsigned char* key, size_t length) {
     uint64_t prefix = 0;
@@ -37,34 +40,30 @@ bool Before(const KeyEntry& a, const KeyEntry& b) {
     return order != 0 ? order < 0 : a.row < b.row;
 }
 
-// Builds the keys of rows [begin, end) into `keys` and returns their entries, sorted.
-Run SortedRun(std::string& keys, size_t begin, size_t end,
-              const std::function<void(size_t, std::string&)>& appendKey) {
-    std::vector<size_t> keyEnds;
-    keyEnds.reserve(end - begin);
-    for (size_t row = begin; row < end; ++row) {
-        appendKey(row, keys);
-        keyEnds.push_back(keys.size());
+// Builds the keys of rows [begin, begin + run.size()) into `keys` and their
+// entries into `run`, sorted.
+void SortRun(std::string& keys, Entries run, size_t begin, const std::function<void(size_t, std::string&)>& appendKey) {
+    for (size_t i = 0; i < run.size(); ++i) {
+        const size_t start = keys.size();
+        appendKey(begin + i, keys);
+        run[i].length = static_cast<uint32_t>(keys.size() - start);
+        run[i].row = static_cast<uint32_t>(begin + i);
     }
     // The buffer is complete and no longer moves, so entries can point into it.
-    const auto* base = reinterpret_cast<const unsigned char*>(keys.data());
-    Run run;
-    run.reserve(end - begin);
-    size_t start = 0;
-    for (size_t i = 0; i < keyEnds.size(); ++i) {
-        const size_t length = keyEnds[i] - start;
-        run.push_back({PrefixOf(base + start, length), base + start, static_cast<uint32_t>(length),
-                       static_cast<uint32_t>(begin + i)});
-        start = keyEnds[i];
+    const auto* key = reinterpret_cast<const unsigned char*>(keys.data());
+    for (KeyEntry& entry : run) {
+        entry.key = key;
+        entry.prefix = PrefixOf(key, entry.length);
+        key += entry.length;
     }
     std::sort(run.begin(), run.end(), Before);
-    return run;
 }
 
 // Merges part `part` of `parts` of the first run, with the entries of the
 // second run that fall between its ends (found by bisection; all entries
-// differ, as rows break ties), into its place in `into`.
-void MergePart(const Run& first, const Run& second, size_t part, size_t parts, Run& into) {
+// differ, as rows break ties), into its place in `into`, which the two runs
+// fill.
+void MergePart(Entries first, Entries second, size_t part, size_t parts, KeyEntry* into) {
     const size_t firstBegin = first.size() * part / parts;
     const size_t firstEnd = first.size() * (part + 1) / parts;
     const auto boundary = [&](size_t at, bool isEnd) {
@@ -76,7 +75,7 @@ void MergePart(const Run& first, const Run& second, size_t part, size_t parts, R
     const auto secondBegin = boundary(firstBegin, false);
     const auto secondEnd = boundary(firstEnd, part + 1 == parts);
     std::merge(first.begin() + firstBegin, first.begin() + firstEnd, secondBegin, secondEnd,
-               into.begin() + firstBegin + (secondBegin - second.begin()), Before);
+               into + firstBegin + (secondBegin - second.begin()), Before);
 }
 
 }  // namespace
@@ -85,36 +84,48 @@ std::vector<uint32_t> OrderByByteKeys(size_t rowCount,
                                       const std::function<void(size_t row, std::string& key)>& appendKey,
                                       bool firstOfEqual) {
     const size_t parts = ParallelParts(rowCount, MinimumRowsPerPart);
-    // One key buffer per part, alive until the order is read out.
+    // One key buffer per part, alive until the order is read out. The
+    // entries of all parts lie in one array and are merged into a second
+    // one and back, round by round: a sort touches two arrays of fresh
+    // memory, not one per round (left uninitialised; the parts fill them).
+    // bench/sort_export_bench, 1,000,000 rows, against an array per run and
+    // round: by artist 109-112 -> 88-94 ms, by album 135-138 -> 119-122 ms.
     std::vector<std::string> keyBuffers(parts);
-    std::vector<Run> runs(parts);
-    ParallelFor(parts, rowCount, [&](size_t part, size_t begin, size_t end) {
-        runs[part] = SortedRun(keyBuffers[part], begin, end, appendKey);
+    const std::unique_ptr<KeyEntry[]> entries(new KeyEntry[rowCount]);
+    std::vector<size_t> runStarts(parts + 1);
+    for (size_t part = 0; part <= parts; ++part) runStarts[part] = rowCount * part / parts;
+    const auto runOf = [&](KeyEntry* in, size_t run) { return Entries(in + runStarts[run], runStarts[run + 1] - runStarts[run]); };
+    ParallelFor(parts, rowCount, [&](size_t part, size_t begin, size_t) {
+        SortRun(keyBuffers[part], runOf(entries.get(), part), begin, appendKey);
     });
     // Merge the runs pairwise; every round cuts each pair into parts that
     // merge side by side, so all threads work in every round.
-    while (runs.size() > 1) {
-        const size_t pairs = runs.size() / 2;
+    std::unique_ptr<KeyEntry[]> merged(parts > 1 ? new KeyEntry[rowCount] : nullptr);
+    KeyEntry* from = entries.get();
+    KeyEntry* to = merged.get();
+    while (runStarts.size() > 2) {
+        const size_t runs = runStarts.size() - 1;
+        const size_t pairs = runs / 2;
         const size_t partsPerPair = std::max<size_t>(1, parts / pairs);
-        std::vector<Run> merged((runs.size() + 1) / 2);
-        for (size_t pair = 0; pair < pairs; ++pair) {
-            merged[pair].resize(runs[2 * pair].size() + runs[2 * pair + 1].size());
-        }
-        if (runs.size() % 2 == 1) merged.back() = std::move(runs.back());
         // One merge part per thread: no more than the parts the keys took.
         const size_t mergeParts = pairs * partsPerPair;
         ParallelFor(mergeParts, mergeParts, [&](size_t part, size_t, size_t) {
             const size_t pair = part / partsPerPair;
-            MergePart(runs[2 * pair], runs[2 * pair + 1], part % partsPerPair, partsPerPair, merged[pair]);
+            MergePart(runOf(from, 2 * pair), runOf(from, 2 * pair + 1), part % partsPerPair, partsPerPair,
+                      to + runStarts[2 * pair]);
         });
-        runs = std::move(merged);
+        if (runs % 2 == 1) std::ranges::copy(runOf(from, runs - 1), to + runStarts[runs - 1]);
+        std::vector<size_t> mergedStarts;
+        for (size_t run = 0; run < runs; run += 2) mergedStarts.push_back(runStarts[run]);
+        mergedStarts.push_back(rowCount);
+        runStarts = std::move(mergedStarts);
+        std::swap(from, to);
     }
     std::vector<uint32_t> order;
     order.reserve(rowCount);
-    const Run& sorted = runs.front();
-    for (size_t i = 0; i < sorted.size(); ++i) {
-        if (firstOfEqual && i > 0 && CompareKeys(sorted[i - 1], sorted[i]) == 0) continue;
-        order.push_back(sorted[i].row);
+    for (size_t i = 0; i < rowCount; ++i) {
+        if (firstOfEqual && i > 0 && CompareKeys(from[i - 1], from[i]) == 0) continue;
+        order.push_back(from[i].row);
     }
     return order;
 }

@@ -53,10 +53,10 @@ QString ForeignEntryText(QByteArrayView bytes, bool codePage) {
     return codePage && !bytes.isValidUtf8() ? CodePage::ToUnicode(bytes.data(), bytes.size()) : QString::fromUtf8(bytes);
 }
 
-QByteArrayView SkipByteOrderMark(QByteArrayView bytes, bool& codePage) {
-    if (!bytes.startsWith("\xEF\xBB\xBF")) return bytes;
+QByteArrayView SkipByteOrderMark(QByteArrayView firstLine, bool& codePage) {
+    if (!firstLine.startsWith("\xEF\xBB\xBF")) return firstLine;
     codePage = false;
-    return bytes.sliced(3);
+    return firstLine.sliced(3).trimmed();
 }
 
 QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bool codePage) {
@@ -77,16 +77,4 @@ QString ForeignEntryPath(QByteArrayView entry, const QString& playlistFolder, bo
     path.replace(u'\\', u'/');
     if (HasDriveLetter(path) || path.startsWith(u'/')) return CleanEntryPath(path);
     return CleanEntryPath(playlistFolder + u'/' + path);
-}
-
-QList<QByteArrayView> TrimmedLines(QByteArrayView bytes) {
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-        lines.append(bytes.sliced(start, end - start).trimmed());
-        start = end + 1;
-    }
-    return lines;
 }

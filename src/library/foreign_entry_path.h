@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 // The path a playlist entry names, from its raw bytes: a file: URI (its
@@ -25,9 +24,7 @@ QString ForeignDisplayText(QByteArrayView bytes, bool codePage);
 // is not valid UTF-8 (a field of one encoding each, whatever the others hold).
 QString ForeignEntryText(QByteArrayView bytes, bool codePage);
 
-// Skips a UTF-8 byte-order mark; the text is then UTF-8 throughout, so
+// The first line of a playlist without its UTF-8 byte-order mark and the
+// blanks after it; with the mark the text is UTF-8 throughout, so
 // `codePage` becomes false.
-QByteArrayView SkipByteOrderMark(QByteArrayView bytes, bool& codePage);
-
-// The lines of a playlist text, each trimmed; CR LF, LF and CR end a line.
-QList<QByteArrayView> TrimmedLines(QByteArrayView bytes);
+QByteArrayView SkipByteOrderMark(QByteArrayView firstLine, bool& codePage);

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Below this many rows per part, starting a thread costs more than it saves.
+// Even at the cheapest row work such a part takes 0.5 ms, against the 10-40 us
+// another part costs the pass (base/parallel_parts.h).
 constexpr size_t MinimumRowsPerPart = 50'000;
 
 // The rows inside `joined` before `row`, or -1 when `row` lies inside one.

@@ -1,6 +1,7 @@
 #include "library/m3u_reader.h"
 
 #include "library/foreign_entry_path.h"
+#include "library/trimmed_line_stream.h"
 
 namespace {
 
@@ -19,21 +20,25 @@ void ReadExtInf(QByteArrayView info, bool codePage, ForeignPlaylistEntry& entry)
 
 }  // namespace
 
-ForeignPlaylistEntries ParseM3u(QByteArrayView bytes, const QString& playlistFolder, bool utf8, int* remoteSkipped) {
-    bool codePage = !utf8;
-    bytes = SkipByteOrderMark(bytes, codePage);
-    ForeignPlaylistEntries entries;
-    ForeignPlaylistEntry pending;
-    for (const QByteArrayView line : TrimmedLines(bytes)) {
-        if (line.isEmpty()) continue;
-        if (line.startsWith('#')) {
-            if (line.startsWith("#EXTINF:")) ReadExtInf(line.sliced(8), codePage, pending);
-            continue;
-        }
-        pending.path = ForeignEntryPath(line, playlistFolder, codePage);
-        if (!pending.path.isEmpty()) entries.push_back(std::move(pending));
-        else if (remoteSkipped && IsRemoteEntry(line)) ++*remoteSkipped;
-        pending = {};
+M3uReader::M3uReader(QString playlistFolder, bool utf8, Entry entry, int* remoteSkipped)
+    : playlistFolder_(std::move(playlistFolder)), codePage_(!utf8), entry_(std::move(entry)), remoteSkipped_(remoteSkipped) {}
+
+void M3uReader::Line(QByteArrayView line) {
+    if (std::exchange(first_, false)) line = SkipByteOrderMark(line, codePage_);
+    if (line.isEmpty()) return;
+    if (line.startsWith('#')) {
+        if (line.startsWith("#EXTINF:")) ReadExtInf(line.sliced(8), codePage_, pending_);
+        return;
     }
+    ForeignPlaylistEntry entry = std::exchange(pending_, {});
+    entry.path = ForeignEntryPath(line, playlistFolder_, codePage_);
+    if (!entry.path.isEmpty()) entry_(std::move(entry));
+    else if (remoteSkipped_ && IsRemoteEntry(line)) ++*remoteSkipped_;
+}
+
+ForeignPlaylistEntries ParseM3u(QByteArrayView bytes, const QString& playlistFolder, bool utf8, int* remoteSkipped) {
+    ForeignPlaylistEntries entries;
+    M3uReader reader(playlistFolder, utf8, [&entries](ForeignPlaylistEntry&& entry) { entries.push_back(std::move(entry)); }, remoteSkipped);
+    ForEachTrimmedLine(bytes, [&reader](QByteArrayView line) { reader.Line(line); });
     return entries;
 }

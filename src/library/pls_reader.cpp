@@ -1,9 +1,7 @@
 #include "library/pls_reader.h"
 
 #include "library/foreign_entry_path.h"
-
-#include <map>
-#include <set>
+#include "library/trimmed_line_stream.h"
 
 namespace {
 
@@ -17,36 +15,40 @@ long long NumberAfter(QByteArrayView key, QByteArrayView prefix) {
 
 }  // namespace
 
-ForeignPlaylistEntries ParsePls(QByteArrayView bytes, const QString& playlistFolder, int* remoteSkipped) {
-    bool codePage = true;
-    bytes = SkipByteOrderMark(bytes, codePage);
-    std::map<long long, ForeignPlaylistEntry> byNumber;
-    std::set<long long> remote;  // the numbers whose file is a web address
-    bool inPlaylist = false;
-    for (const QByteArrayView line : TrimmedLines(bytes)) {
-        if (line.startsWith('[')) {
-            inPlaylist = line.compare("[playlist]", Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (!inPlaylist || equals <= 0) continue;
-        const QByteArrayView key = line.first(equals).trimmed();
-        const QByteArrayView value = line.sliced(equals + 1).trimmed();
-        if (const long long n = NumberAfter(key, "file"); n >= 0) {
-            byNumber[n].path = ForeignEntryPath(value, playlistFolder, codePage);
-            if (IsRemoteEntry(value)) remote.insert(n);
-        } else if (const long long n = NumberAfter(key, "title"); n >= 0) {
-            byNumber[n].title = ForeignDisplayText(value, codePage);
-        } else if (const long long n = NumberAfter(key, "length"); n >= 0) {
-            bool ok = false;
-            const int seconds = value.toInt(&ok);
-            byNumber[n].seconds = ok && seconds >= 0 ? seconds : -1;
-        }
+void PlsReader::Line(QByteArrayView line) {
+    if (std::exchange(first_, false)) line = SkipByteOrderMark(line, codePage_);
+    if (line.startsWith('[')) {
+        inPlaylist_ = line.compare("[playlist]", Qt::CaseInsensitive) == 0;
+        return;
     }
+    const qsizetype equals = line.indexOf('=');
+    if (!inPlaylist_ || equals <= 0) return;
+    const QByteArrayView key = line.first(equals).trimmed();
+    const QByteArrayView value = line.sliced(equals + 1).trimmed();
+    if (const long long n = NumberAfter(key, "file"); n >= 0) {
+        byNumber_[n].path = ForeignEntryPath(value, playlistFolder_, codePage_);
+        if (IsRemoteEntry(value)) remote_.insert(n);
+    } else if (const long long n = NumberAfter(key, "title"); n >= 0) {
+        byNumber_[n].title = ForeignDisplayText(value, codePage_);
+    } else if (const long long n = NumberAfter(key, "length"); n >= 0) {
+        bool ok = false;
+        const int seconds = value.toInt(&ok);
+        byNumber_[n].seconds = ok && seconds >= 0 ? seconds : -1;
+    }
+}
+
+ForeignPlaylistEntries PlsReader::Entries(int* remoteSkipped) {
     ForeignPlaylistEntries entries;
-    for (auto& [number, entry] : byNumber) {
+    for (auto& [number, entry] : byNumber_) {
         if (!entry.path.isEmpty()) entries.push_back(std::move(entry));
-        else if (remoteSkipped && remote.contains(number)) ++*remoteSkipped;
+        else if (remoteSkipped && remote_.contains(number)) ++*remoteSkipped;
     }
+    byNumber_.clear();
     return entries;
+}
+
+ForeignPlaylistEntries ParsePls(QByteArrayView bytes, const QString& playlistFolder, int* remoteSkipped) {
+    PlsReader reader(playlistFolder);
+    ForEachTrimmedLine(bytes, [&reader](QByteArrayView line) { reader.Line(line); });
+    return reader.Entries(remoteSkipped);
 }

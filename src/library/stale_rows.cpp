@@ -44,6 +44,8 @@ RowRanges MissingRows(SongRows rows, const SongStore& store, JobProgress* progre
     constexpr size_t RowsBetweenLooks = 256;
     std::vector<uint8_t> missing(rows.size(), 0);
     if (progress) progress->SetTotal(static_cast<int64_t>(rows.size()));
+    // A file's status takes microseconds, so 2,048 rows far outweigh the
+    // 10-40 us another part costs (base/parallel_parts.h).
     const size_t parts = ParallelParts(rows.size(), 2048);
     ParallelFor(parts, rows.size(), [&](size_t, size_t begin, size_t end) {
         for (size_t chunk = begin; chunk < end; chunk += RowsBetweenLooks) {

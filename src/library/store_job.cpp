@@ -1,6 +1,7 @@
 #include "library/store_job.h"
 
 #include "base/background_release.h"
+#include "base/worker_pool.h"
 
 #include <exception>
 
@@ -21,17 +22,16 @@ void StoreJob::Start(std::function<void()> done) {
         }
         if (finished) finished();
     };
-    try {
-        worker_ = std::thread(run, done);
-    } catch (const std::exception&) {
-        // No thread to be had (no memory, the limit of threads reached):
-        // the work runs here, and Finish reports how it went.
-        run(done);
-    }
+    // Without a worker to be had (no memory, the limit of threads reached)
+    // the work runs here, and Finish reports how it went.
+    worker_ = StartOnWorker([run, done = std::move(done)]() mutable {
+        const std::function<void()> finished = std::move(done);  // gone before Wait returns
+        run(finished);
+    });
 }
 
 void StoreJob::Wait() {
-    if (worker_.joinable()) worker_.join();
+    if (worker_.valid()) worker_.wait();
 }
 
 void StoreJob::Finish() {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -91,7 +91,7 @@ public:
     JobOnClose OnClose() const { return onClose_; }
     JobProgress& Progress() { return progress_; }
 
-    // Starts the work on its thread; `done` is called there when it returns.
+    // Starts the work on a worker; `done` is called there when it returns.
     void Start(std::function<void()> done);
     // Blocks until the work has returned.
     void Wait();
@@ -107,5 +107,5 @@ private:
     std::shared_ptr<void> held_;
     JobProgress progress_;
     std::exception_ptr failure_;
-    std::thread worker_;
+    std::future<void> worker_;
 };

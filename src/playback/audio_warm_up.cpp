@@ -1,5 +1,7 @@
 #include "playback/audio_warm_up.h"
 
+#include "base/worker_pool.h"
+
 #include <QtGlobal>
 
 #include <gst/gst.h>
@@ -41,6 +43,6 @@ void WarmUp() {
 
 }  // namespace
 
-AudioWarmUp::AudioWarmUp() : thread_(WarmUp) {}
+AudioWarmUp::AudioWarmUp() : done_(StartOnWorker(WarmUp)) {}
 
-AudioWarmUp::~AudioWarmUp() { thread_.join(); }
+AudioWarmUp::~AudioWarmUp() { done_.wait(); }

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <thread>
+#include <future>
 
 // The first song of a run would wait for GStreamer to start: reading its
 // plugin registry, loading the player, the decoders and the sound output.
-// This does that on a helper thread from the program's start, so the first
+// This does that on a worker from the program's start, so the first
 // song starts as fast as the later ones. GStreamer keeps what it loaded.
 class AudioWarmUp {
 public:
     AudioWarmUp();
-    // Waits for the helper.
+    // Waits for the worker.
     ~AudioWarmUp();
     AudioWarmUp(const AudioWarmUp&) = delete;
     AudioWarmUp& operator=(const AudioWarmUp&) = delete;
 
 private:
-    std::thread thread_;
+    std::future<void> done_;
 };

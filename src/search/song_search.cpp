@@ -13,7 +13,8 @@
 
 namespace {
 
-// Below this many rows per part, starting a thread costs more than it saves.
+// Even at the cheapest row work such a part takes 0.16 ms, against the 10-40 us
+// another part costs the pass (base/parallel_parts.h).
 constexpr size_t MinimumRowsPerPart = 16 * 1024;
 
 // The rows of `songs` that match, by number, and their play time.

@@ -1,5 +1,6 @@
 #include "tools/add_folder_run.h"
 
+#include "base/worker_pool.h"
 #include "library/find_files.h"
 #include "library/song_store.h"
 #include "library/sort_by_key.h"
@@ -10,7 +11,6 @@
 
 #include <chrono>
 #include <future>
-#include <system_error>
 
 namespace {
 
@@ -45,12 +45,7 @@ TAddFolderProgress TAddFolderRun::Run(const TAddFolderSettings& settings) {
     // ms). SongList does not change meanwhile: the window is disabled.
     std::future<QSet<QString>> inPlaylist;
     if (settings.onlyNew && !store_.SongList.empty()) {
-        const auto gather = [&songs = store_.SongList] { return PathsOf(songs); };
-        try {
-            inPlaylist = std::async(std::launch::async, gather);
-        } catch (const std::system_error&) {
-            inPlaylist = std::async(std::launch::deferred, gather);  // no thread to be had: here, when needed
-        }
+        inPlaylist = StartOnWorker([&songs = store_.SongList] { return PathsOf(songs); });
     }
     const QStringList found = Scan(settings);
     counters_.found = static_cast<int>(found.size());

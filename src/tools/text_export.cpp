@@ -12,6 +12,8 @@
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
+// Even at the cheapest row work such a part takes 0.2 ms, against the 10-40 us
+// another part costs the pass (base/parallel_parts.h).
 constexpr size_t MinimumLinesPerPart = 20'000;
 
 bool PassesFilter(const TExportSettings& settings, const QString& upperWord, const TWideSong& song) {

@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "base/malloc_thresholds.h"
 #include "playback/audio_play.h"
 #include "playback/framework_language.h"
 #include "system/mpris_now_playing.h"
@@ -44,6 +45,7 @@ Program::Program(std::function<QSize()> desktopSize)
                 }),
       // Unexpected errors of the tag readers are shown, and reading goes on.
       tagErrors_([this](const QString& message) { QMessageBox::critical(prog_.get(), QStringLiteral("Error"), message); }) {
+    FixMallocThresholds();
     ApplyLibraryLanguages();
     // The windows, in the order they come to life.
     start_ = std::make_unique<Tstart>();

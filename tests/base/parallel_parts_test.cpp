@@ -1,22 +1,18 @@
 #include "base/parallel_parts.h"
+#include "support/child_without_threads.h"
 #include "support/forced_parts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <sched.h>
 #include <stdexcept>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -139,42 +135,19 @@ TEST(ParallelFor, AFailingPartIsThrownOnTheCallingThreadOnceEveryPartRan) {
     }
 }
 
-// The bytes the process maps, from /proc/self/statm, read without allocating.
-long MappedBytes() {
-    char text[64] = {};
-    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    const ssize_t got = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    return got > 0 ? std::atol(text) * ::sysconf(_SC_PAGESIZE) : -1;
-}
-
 TEST(ParallelFor, WithoutRoomForThreadsTheCallingThreadRunsEveryPart) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     // In a child whose address space leaves no room for a thread's stack.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const rlim_t room = rlim_t(MappedBytes() + (2 << 20));
-        const rlimit tight{room, room};
-        if (::setrlimit(RLIMIT_AS, &tight) != 0) ::_exit(2);
+    EXPECT_EQ(StatusOfChild(true, [] {
         std::atomic<size_t> ran{0}, items{0};
-        try {
-            ParallelFor(8, 800, [&](size_t, size_t begin, size_t end) {
-                ++ran;
-                items += end - begin;
-            });
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(ran == 8 && items == 800 ? 0 : 4);
-    }
-    ASSERT_GT(child, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        ParallelFor(8, 800, [&](size_t, size_t begin, size_t end) {
+            ++ran;
+            items += end - begin;
+        });
+        return ran == 8 && items == 800 ? 0 : 4;
+    }), 0);
 }
 
 }  // namespace

@@ -1,28 +1,12 @@
 #include "base/background_release.h"
 #include "library/playlist_file.h"
 #include "library/song_store.h"
+#include "support/heap_in_use.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's runtime has it; its header is not always installed.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 namespace {
-
-// Bytes the program holds on the heap now.
-size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 // Loading a playlist, searching it and clearing it again, over and over,
 // holds no more after the tenth time than after the second: nothing of an

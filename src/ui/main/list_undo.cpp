@@ -30,11 +30,16 @@ void ListUndo::Change(const std::function<void()>& change) {
 }
 
 void ListUndo::Remember() {
+    Forget();
+    before_ = store_.CopyListState();
+}
+
+void ListUndo::Forget() {
     if (before_) {
         EmptyInBackground(before_->songList);
         EmptyInBackground(before_->foundList);
     }
-    before_ = store_.CopyListState();
+    before_.reset();
     changesAfter_.reset();
 }
 
@@ -51,9 +56,13 @@ void ListUndo::mp_undoClick() {
         store_.RestoreListState(std::move(*before_));
         store_.SetStatusText(store_.SearchMode ? SongSearch::FoundText(store_.FoundList.size(), store_.ShownListSeconds()) : store_.CountText());
     }
-    before_.reset();
-    changesAfter_.reset();
+    Forget();
     UpdateItem();
 }
 
-void ListUndo::UpdateItem() { mp_undo->setEnabled(CanUndo()); }
+void ListUndo::UpdateItem() {
+    // Once the list changed otherwise, the copy can never be put back: a
+    // million rows held for nothing.
+    if (changesAfter_ && *changesAfter_ != store_.ListChanges()) Forget();
+    mp_undo->setEnabled(CanUndo());
+}

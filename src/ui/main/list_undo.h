@@ -39,6 +39,8 @@ public:
 
 private:
     void UpdateItem();
+    // Drops the kept lists, freed in the background.
+    void Forget();
 
     SongStore& store_;
     StoreJobRunner& jobs_;

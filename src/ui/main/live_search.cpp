@@ -1,6 +1,7 @@
 #include "ui/main/live_search.h"
 
 #include "base/background_release.h"
+#include "base/worker_pool.h"
 #include "library/song_store.h"
 #include "library/song_store_events.h"
 #include "search/song_search.h"
@@ -11,8 +12,8 @@
 #include <QWidget>
 
 #include <exception>
+#include <future>
 #include <optional>
-#include <thread>
 
 struct LiveSearch::Run {
     uint64_t number = 0;
@@ -21,11 +22,11 @@ struct LiveSearch::Run {
     SearchCancel cancel;
     std::optional<FoundRows> found;
     std::exception_ptr failure;
-    std::thread worker;
+    std::future<void> worker;
 
     // Waits for the worker; what it found is freed in the background.
     void Join() {
-        if (worker.joinable()) worker.join();
+        if (worker.valid()) worker.wait();
         if (found) EmptyInBackground(found->rows);
     }
 };
@@ -88,7 +89,8 @@ void LiveSearch::StartWanted() {
     run.number = ++runs_;
     run.serial = serial_;
     run.generation = search_.Generation();
-    run.worker = std::thread([this, &run, search = search_.PrepareSearch()] {
+    run.worker = StartOnWorker([this, &run, prepared = search_.PrepareSearch()]() mutable {
+        const auto search = std::move(prepared);  // gone before the wait for the worker returns
         try {
             run.found = search(run.cancel);
         } catch (...) {
@@ -103,7 +105,7 @@ void LiveSearch::StartWanted() {
 void LiveSearch::Finished(uint64_t runNumber) {
     if (!run_ || run_->number != runNumber) return;
     const std::unique_ptr<Run> run = std::move(run_);
-    if (run->worker.joinable()) run->worker.join();
+    if (run->worker.valid()) run->worker.wait();
     if (run->serial == serial_ && run->generation == search_.Generation()) {
         ShowingErrors(bar_.window(), [&] {
             if (run->failure) std::rethrow_exception(run->failure);

@@ -1,20 +1,36 @@
 #include "ui/windows/output_fill.h"
 
 #include "base/background_release.h"
+#include "base/worker_pool.h"
 #include "ui/common/store_job_runner.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPromise>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
-#include <utility>
-
 namespace {
 
 constexpr int BarSteps = 1000;
+
+// Runs `work` on one of the program's workers; `watcher` gets its result on
+// the GUI thread, unless it is destroyed or watches another run first.
+template <class Result>
+void RunWatched(QFutureWatcher<Result>& watcher, std::function<Result()> work) {
+    auto promise = std::make_shared<QPromise<Result>>();
+    watcher.setFuture(promise->future());
+    promise->start();
+    auto task = [promise, work = std::move(work)]() mutable {
+        // What the work holds (a whole text) is freed before the result is
+        // delivered, not whenever the worker gets to it.
+        promise->addResult(std::exchange(work, {})());
+        promise->finish();
+    };
+    if (!RunOnWorker(task)) task();
+}
 
 }  // namespace
 
@@ -30,6 +46,8 @@ OutputFill::OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunn
     connect(&box_, &QPlainTextEdit::textChanged, this, [this] {
         if (!Running()) filledUnchanged_ = false;
     });
+    connect(&packWatcher_, &QFutureWatcherBase::finished, this, &OutputFill::Packed);
+    connect(&unpackWatcher_, &QFutureWatcherBase::finished, this, &OutputFill::Unpacked);
 }
 
 void OutputFill::Start(QString text) {
@@ -37,6 +55,7 @@ void OutputFill::Start(QString text) {
     SwapInEmptyDocument();
     text_ = std::move(text);
     filled_ = 0;
+    if (parked_) Pack();
     if (text_.isEmpty() || parked_) return;
     hold_ = jobs_.Hold();
     running_.start();
@@ -83,12 +102,24 @@ void OutputFill::EndSteps() {
 void OutputFill::Finish() {
     EndSteps();
     text_.clear();
+    packed_.reset();
+    ++keptSerial_;
+    packing_.reset();
 }
 
 bool OutputFill::HoldsText() const { return Running() || parked_ || filledUnchanged_; }
 
+QString OutputFill::Text() const { return packed_ ? packed_->Text() : text_; }
+
 void OutputFill::Park(const std::function<QString()>& boxText) {
     if (parked_ || (!Running() && box_.document()->characterCount() <= StepChars)) return;
+    if (packed_) {
+        // Closed again while it was still coming back: it stays compressed.
+        ++keptSerial_;
+        EndSteps();
+        parked_ = true;
+        return;
+    }
     // The text a fill left stays shared with the export that made it.
     QString kept;
     if (Running()) {
@@ -99,12 +130,46 @@ void OutputFill::Park(const std::function<QString()>& boxText) {
     Clear();
     text_ = std::move(kept);
     parked_ = true;
+    Pack();
 }
 
 void OutputFill::Unpark() {
     if (!parked_) return;
     parked_ = false;
+    if (packed_) {
+        Unpack();
+        return;
+    }
     Start(std::exchange(text_, QString()));
+}
+
+void OutputFill::Pack() {
+    if (text_.size() <= StepChars) return;
+    packing_ = jobs_.Hold();
+    RunWatched<std::pair<unsigned, std::optional<CompressedText>>>(
+        packWatcher_, [serial = keptSerial_, text = text_] { return std::pair(serial, CompressedText::Of(text)); });
+}
+
+void OutputFill::Packed() {
+    auto [serial, packed] = packWatcher_.result();
+    if (serial != keptSerial_) return;
+    packing_.reset();
+    // A text that cannot be compressed is kept as it is.
+    if (!packed) return;
+    packed_ = std::move(packed);
+    text_.clear();
+}
+
+void OutputFill::Unpack() {
+    hold_ = jobs_.Hold();
+    box_.setReadOnly(true);
+    RunWatched<std::pair<unsigned, QString>>(unpackWatcher_,
+                                              [serial = keptSerial_, packed = *packed_] { return std::pair(serial, packed.Text()); });
+}
+
+void OutputFill::Unpacked() {
+    auto [serial, text] = unpackWatcher_.result();
+    if (serial == keptSerial_) Start(std::move(text));
 }
 
 void OutputFill::SwapInEmptyDocument() {

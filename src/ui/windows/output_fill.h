@@ -1,11 +1,16 @@
 #pragma once
 
+#include "text/compressed_text.h"
+
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QPlainTextEdit;
 class QProgressBar;
@@ -22,7 +27,10 @@ class StoreJobRunner;
 //
 // While the window is closed (it is only hidden) the box holds no document:
 // the laid-out lines of a million-line export take about 300 MB more than
-// their text, so Park keeps the text alone and Unpark puts it in again.
+// their text, so Park keeps the text alone and Unpark puts it in again. A
+// long kept text is compressed on a worker meanwhile (56 MB of UTF-16 for a
+// million lines become about 8 MB) and uncompressed on a worker when the
+// box is filled again; WaitUntilIdle waits for either.
 class OutputFill : public QObject {
 public:
     OutputFill(QPlainTextEdit& box, QProgressBar& progress, StoreJobRunner& jobs);
@@ -37,7 +45,7 @@ public:
     // 80-96 ms for a million lines (window_actions_bench "export window:
     // Zwischenablage", now 0-16 ms).
     bool HoldsText() const;
-    const QString& Text() const { return text_; }
+    QString Text() const;
     // Empties the box and keeps its text: what it was given, or what
     // `boxText` reads once it was changed. A Start meanwhile only replaces
     // the kept text. A box of less than a step, which costs little, keeps
@@ -56,6 +64,12 @@ private:
     void Finish();
     // A fresh, empty document in the box; the old one is freed off the GUI thread.
     void SwapInEmptyDocument();
+    // Compresses the kept text of a parked box on a worker.
+    void Pack();
+    void Packed();
+    // Uncompresses the kept text on a worker and fills the box with it.
+    void Unpack();
+    void Unpacked();
 
     QPlainTextEdit& box_;
     QProgressBar& progress_;
@@ -67,4 +81,12 @@ private:
     std::shared_ptr<void> hold_;
     bool parked_ = false;
     bool filledUnchanged_ = true;  // the box holds text_ as the last fill left it
+    // The kept text instead of text_, once compressed: while parked, and
+    // while it comes back into the box.
+    std::optional<CompressedText> packed_;
+    unsigned keptSerial_ = 0;  // changes with the kept text, so a stale packing or unpacking is dropped
+    std::shared_ptr<void> packing_;
+    // Each result with the serial of the kept text it was made from.
+    QFutureWatcher<std::pair<unsigned, std::optional<CompressedText>>> packWatcher_;
+    QFutureWatcher<std::pair<unsigned, QString>> unpackWatcher_;
 };

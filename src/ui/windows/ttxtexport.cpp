@@ -291,6 +291,12 @@ void Ttxtexport::ShowWritten(TTextExport& written) {
         }
     }
     fill_->Start(export_.Output);
+    DropOutputCopyWhileParked();
+}
+
+void Ttxtexport::DropOutputCopyWhileParked() {
+    // The box keeps its text compressed; the last write's copy would keep it whole.
+    if (fill_->Parked()) export_.Output.clear();
 }
 
 void Ttxtexport::SetTemplate(const QString& text) {
@@ -370,6 +376,7 @@ void Ttxtexport::showEvent(QShowEvent* event) {
 // Not when minimized.
 void Ttxtexport::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) fill_->Park([this] { return OutputText(); });
+    DropOutputCopyWhileParked();
     QWidget::hideEvent(event);
 }
 

@@ -51,7 +51,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing only hides the window: a large output goes out of the box
-    // meanwhile, kept as text, and comes back when it shows again.
+    // meanwhile, kept as compressed text, and comes back when it shows again.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -62,6 +62,7 @@ private:
     QWidget* BuildSettings();
     TExportSettings ControlSettings() const;
     void ShowWritten(TTextExport& written);
+    void DropOutputCopyWhileParked();
     // The template set by a handler, which writes itself if it wants to.
     void SetTemplate(const QString& text);
     // The output box's text, each line ended by CR LF as the writes end them.

@@ -1,6 +1,8 @@
 // Removing dead and repeated entries, taking changes back, and the row of
 // the song playing, through the window's items.
+#include "base/background_release.h"
 #include "playback/playback_control.h"
+#include "support/heap_in_use.h"
 #include "playback/wav_file.h"
 #include "ui/main/answer_dialog.h"
 #include "ui/main/list_window.h"
@@ -151,6 +153,26 @@ TEST_F(ListCareTest, NothingToUndoAfterAnotherChangeOfTheList) {
     const QStringList now = Titles();
     Item("mp_undo")->trigger();
     EXPECT_EQ(Titles(), now);
+}
+
+// The copy kept to take a deletion back goes once the list changed
+// otherwise: it could never be put back.
+TEST_F(ListCareTest, ACopyThatCanNoLongerBePutBackIsGivenBack) {
+    for (int row = 0; row < 20'000; ++row) Store().AppendSong(Song(u"Artist"_s, u"A title that takes room "_s + QString::number(row)));
+    Store().RefreshList();
+    lv->selectAll();
+    Item("mp8")->trigger();
+    WaitForJobs();
+    ASSERT_TRUE(Item("mp_undo")->isEnabled());
+    WaitForBackgroundReleases();
+    const size_t keeping = HeapInUse();
+    Store().AppendSong(Song(u"New"_s, u"Six"_s));
+    Store().RefreshList();
+    ShowMenu();
+    EXPECT_FALSE(Item("mp_undo")->isEnabled());
+    WaitForBackgroundReleases();
+    // The deleted rows' texts and the copy's array: some 3 MB.
+    EXPECT_LT(HeapInUse() + 2'000'000, keeping);
 }
 
 TEST_F(ListCareTest, TheRowOfThePlayingSongIsMarkedAndFound) {

@@ -1,5 +1,7 @@
+#include "base/background_release.h"
 #include "library/song_store.h"
 #include "output/output_settings.h"
+#include "support/heap_in_use.h"
 #include "support/message_boxes.h"
 #include "support/nothing_wrong_as_nobody.h"
 #include "support/qt_printers.h"
@@ -310,6 +312,84 @@ TEST_F(TtxtexportTest, ALongOutputLeavesTheBoxOfAClosedWindowAndComesBack) {
         EXPECT_EQ(w.Output(), c.output) << c.what;
         EXPECT_FALSE(w.OutputBox()->isReadOnly()) << c.what;
     }
+}
+
+// The text a closed window keeps compressed is the text it had, to the
+// unit, whatever happens before it shows again.
+TEST_F(TtxtexportTest, TheKeptTextOfAClosedWindowComesBackExactly) {
+    TempTree tree;
+    constexpr int rows = 10'000;
+    const char16_t loneSurrogate[] = {u'X', 0xD83D};
+    const QString odd = QString(reinterpret_cast<const QChar*>(loneSurrogate), 2);
+    struct Case {
+        const char* what;
+        std::function<void(ExportWindow&, const QString& written)> whileClosed;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"Zwischenablage", [](ExportWindow& w, const QString& written) {
+             w.Button("Button14")->click();
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), written);
+         }, false},
+        {"Liste Speichern", [&tree](ExportWindow& w, const QString& written) {
+             w.SaveAs(tree.Abs(QStringLiteral("closed.txt")));
+             QString error;
+             ASSERT_TRUE(SaveExport(written, tree.Abs(QStringLiteral("expected.txt")), false, w.outputSettings, &error));
+             EXPECT_EQ(FileBytes(tree.Abs(QStringLiteral("closed.txt"))), FileBytes(tree.Abs(QStringLiteral("expected.txt"))));
+         }, false},
+        {"shown and closed again before it came back", [](ExportWindow& w, const QString&) {
+             w.window.show();
+             w.window.close();
+             w.jobs.WaitUntilIdle();
+         }, false},
+        {"Liste Löschen", [](ExportWindow& w, const QString&) { w.Button("DelOutput")->click(); }, true},
+    };
+    for (const char* language : {"de", "en"}) {
+        Language::SetCode(QString::fromLatin1(language));
+        for (const Case& c : cases) {
+            ExportWindow w;
+            w.window.LocalSpr();
+            w.store.SongList.assign(rows, Row(QStringLiteral("Zoë Straße"), QStringLiteral("Ça va für dich ") + odd));
+            w.window.show();
+            w.Button("Schreiben")->click();
+            const QString shown = w.Output();
+            w.Button("Button14")->click();
+            const QString written = QGuiApplication::clipboard()->text();
+            ASSERT_EQ(written, (QStringLiteral("Zoë Straße - Ça va für dich ") + odd + QStringLiteral("\r\n")).repeated(rows)) << language;
+            w.window.close();
+            w.jobs.WaitUntilIdle();  // the kept text is compressed
+            c.whileClosed(w, written);
+            w.window.show();
+            EXPECT_EQ(w.Output(), c.emptied ? QString() : shown) << language << ": " << c.what;
+            if (c.emptied) continue;
+            w.Button("Button14")->click();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), written) << language << ": " << c.what;
+        }
+    }
+}
+
+// A write that ends while the window is closed is kept compressed as well,
+// with no whole copy of it beside.
+TEST_F(TtxtexportTest, AWriteThatEndsWhileTheWindowIsClosedIsKeptCompressed) {
+    constexpr int rows = 300'000;
+    store.SongList.assign(rows, Row(QStringLiteral("Abba"), QStringLiteral("Waterloo")));
+    window.show();
+    Button("Schreiben")->click();
+    // Closed while the box fills.
+    while (!OutputBox()->isReadOnly()) QCoreApplication::processEvents();
+    window.close();
+    jobs.WaitUntilIdle();
+    WaitForBackgroundReleases();
+    const size_t closed = HeapInUse();
+    // Auto Update writes.
+    Template()->setEditText(QStringLiteral("%titel% - %interpret%"));
+    jobs.WaitUntilIdle();
+    WaitForBackgroundReleases();
+    // Whole, the text would take 10 MB; other work of the window moves the
+    // heap by a megabyte or two.
+    EXPECT_LT(HeapInUse(), closed + 4'000'000);
+    Button("Button14")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Waterloo - Abba\r\n").repeated(rows));
 }
 
 TEST_F(TtxtexportTest, OpeningFromTheMenuWritesFirst) {
