@@ -47,8 +47,9 @@ struct PartBytesPass {
 
 // A pass over bytes has at most this many helpers: it is bound by the
 // kernel's copying of the bytes, which takes more CPU the more threads copy
-// at once. The total of 1,000,000 rows (131 MB) on 15 cores: 35 ms of CPU
-// with twelve helpers, 28 ms with four; 7.8 and 10.9 ms wall (`wc -l`: 12).
+// at once. `total` of 1,000,000 rows (131 MB) on 15 cores: 36-37 ms of CPU
+// with twelve helpers, 30-31 ms with four (`wc -l`: 13 ms), and still 0.8x
+// the wall time of `wc -l` (bench/playlist_load.sh).
 constexpr size_t MaximumBytePassParts = 4;
 
 // Runs `pass` over the parts of the playlist `reader` holds, as
