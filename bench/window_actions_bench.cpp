@@ -121,11 +121,13 @@ public:
             paints_.count = 0;
             action();
         });
-        const Figures figures{run.wallMs, meter_.LongestMs(), (meter_.PeakResident() - run.residentBefore) / 1e6, ResidentBytes() / 1e6};
-        std::printf("| %-34s | %9.0f | %9.0f | %8.0f | %8.0f | %9zu | %6d |\n", name, figures.wallMs, figures.stallMs,
-                    figures.peakMegabytes, figures.residentMegabytes, program_.Store().ShownList().size(), paints_.count);
-        std::fflush(stdout);
+        PrintRow(name, {run.wallMs, meter_.LongestMs(), (meter_.PeakResident() - run.residentBefore) / 1e6, ResidentBytes() / 1e6},
+                 paints_.count);
     }
+
+    // The selection the last open dialog was given, before it was accepted:
+    // Qt's own work for each selected file.
+    void PrintSelecting(const char* name) { PrintRow(name, {selectingMs_, selectingMs_, 0, ResidentBytes() / 1e6}, 0); }
 
     // Answers the playlist dialog `name` with `fileName`; the action's clock
     // starts when the dialog is accepted, so the dialog itself is not timed.
@@ -148,7 +150,12 @@ public:
             auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
             if (files->model()->rowCount(files->rootIndex()) < count) return;
             poll->deleteLater();
+            QElapsedTimer selecting;
+            selecting.start();
             files->selectAll();
+            selectingMs_ = selecting.nsecsElapsed() / 1e6;
+            // The stall of the selection is delivered before the clock starts.
+            QCoreApplication::sendPostedEvents(&meter_);
             meter_.Reset();
             if (started_) started_->restart();
             QMetaObject::invokeMethod(dialog, "accept");
@@ -182,11 +189,18 @@ public:
     SongListView& List() { return *lv_; }
 
 private:
+    void PrintRow(const char* name, const Figures& figures, int paints) {
+        std::printf("| %-34s | %9.0f | %9.0f | %8.0f | %8.0f | %9zu | %6d |\n", name, figures.wallMs, figures.stallMs,
+                    figures.peakMegabytes, figures.residentMegabytes, program_.Store().ShownList().size(), paints);
+        std::fflush(stdout);
+    }
+
     Program& program_;
     Tprog& prog_;
     StallMeter& meter_;
     SongListView* lv_ = nullptr;
     QElapsedTimer* started_ = nullptr;
+    double selectingMs_ = 0;
     EventCounter paints_{QEvent::Paint};
 };
 
@@ -267,6 +281,7 @@ int main(int argc, char** argv) {
     measureWithProgress("drop of 10,000 files", [&] { bench.DropFiles(tagged); });
     bench.AnswerDialog("open_audio_files", saved.filePath(QStringLiteral("tagged")), int(tagged.size()));
     measureWithProgress("open of 10,000 files", [&] { prog.findChild<QAction*>(QStringLiteral("m_opendatei"))->trigger(); });
+    bench.PrintSelecting("  selecting them in the dialog");
     // "nur neue Dateien": every file of the folder is in the list already.
     QWidget* addordner = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -297,6 +312,8 @@ int main(int argc, char** argv) {
     bench.SelectRows(0, int(store.SongList.size() / 2) - 1);
     bench.Measure("delete half the rows (Del)", [&] { prog.findChild<QAction*>(QStringLiteral("mp8"))->trigger(); });
     bench.Measure("undo of deleting half", [&] { undo->trigger(); });
+    bench.Measure("Playlist Löschen", [&] { prog.findChild<QAction*>(QStringLiteral("mp7"))->trigger(); });
+    bench.Measure("undo of Playlist Löschen", [&] { undo->trigger(); });
     std::printf("\nprogress shown during: %s\n", qPrintable(progressShown.join(QStringLiteral(", "))));
     return 0;
 }

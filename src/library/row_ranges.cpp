@@ -34,13 +34,18 @@ int FirstRowOf(const RowRanges& ranges) {
 
 int64_t EraseSongRows(TWideSongArray& rows, const RowRanges& joined) {
     TWideSongArray removed;
-    removed.reserve(RowsInside(joined));
+    const int64_t seconds = TakeSongRows(rows, joined, removed);
+    EmptyInBackground(removed);
+    return seconds;
+}
+
+int64_t TakeSongRows(TWideSongArray& rows, const RowRanges& joined, TWideSongArray& taken) {
+    taken.reserve(taken.size() + RowsInside(joined));
     int64_t seconds = 0;
     EraseRanges(rows, joined, [&](TWideSong& song) {
         seconds += SecondsOfLengthText(song.View(length)).value_or(0);
-        removed.push_back(std::move(song));
+        taken.push_back(std::move(song));
     });
-    EmptyInBackground(removed);
     ReleasePages(rows.data() + rows.size(), (rows.capacity() - rows.size()) * sizeof(TWideSong));
     return seconds;
 }

@@ -33,6 +33,9 @@ size_t RowsInside(const RowRanges& joined);
 // the first half 8-9 ms, where moving the kept rows into a new list, made
 // present by helper threads, took 23 and 12 ms.
 int64_t EraseSongRows(TWideSongArray& rows, const RowRanges& joined);
+// The same, moving the removed rows, in their order, into `taken` instead,
+// to be put back by PutBackRanges.
+int64_t TakeSongRows(TWideSongArray& rows, const RowRanges& joined, TWideSongArray& taken);
 
 // Removes the rows inside `joined` (as JoinedRanges gives them) from `rows`
 // in place, the others keeping their order; each removed row is handed to
@@ -47,4 +50,25 @@ void EraseRanges(std::vector<Row>& rows, const RowRanges& joined, Removed&& remo
         write = std::move(rows.begin() + joined[i].last + 1, rows.begin() + keptEnd, write);
     }
     rows.erase(write, rows.end());
+}
+
+// Puts `taken`, the rows EraseRanges removed from the places `joined`
+// names (in their order), back where they were; `taken` is left with rows
+// moved from.
+template <class Row>
+void PutBackRanges(std::vector<Row>& rows, const RowRanges& joined, std::vector<Row>& taken) {
+    size_t keptEnd = rows.size();
+    size_t takenEnd = taken.size();
+    size_t write = rows.size() + taken.size();
+    rows.resize(write);
+    for (size_t i = joined.size(); i-- > 0;) {
+        // The kept rows after range i, then range i, go to their places from the end on.
+        const size_t after = size_t(joined[i].last) + 1;
+        std::move_backward(rows.begin() + (keptEnd - (write - after)), rows.begin() + keptEnd, rows.begin() + write);
+        keptEnd -= write - after;
+        const size_t inside = after - size_t(joined[i].first);
+        std::move(taken.begin() + (takenEnd - inside), taken.begin() + takenEnd, rows.begin() + joined[i].first);
+        takenEnd -= inside;
+        write = size_t(joined[i].first);
+    }
 }

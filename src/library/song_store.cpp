@@ -14,6 +14,7 @@
 #include "text/path_names.h"
 
 #include <algorithm>
+#include <utility>
 
 SongStore::SongStore(SongStoreEvents* events) : events_(events), programFolder_(PathNames::ExecutableFolder()) { ApplyLanguage(); }
 
@@ -71,18 +72,29 @@ void SongStore::AddFolder(const QString& folder) {
     FolderOptions.cancelled = false;
 }
 
-void SongStore::LVDeleteSelected(const RowRanges& selected) {
-    const RowRanges ranges = JoinedRanges(selected, static_cast<int>(ShownList().size()));
-    if (ranges.empty()) return;
+void SongStore::LVDeleteSelected(const RowRanges& selected) { DeleteSelected(selected, nullptr); }
+
+SongStore::ListState SongStore::DeleteSelectedForUndo(const RowRanges& selected) {
+    ListState before = StateBesidesSongList();
+    const RowRanges removed = DeleteSelected(selected, &before.songList);
+    // In search mode SongList keeps its rows: none were taken.
+    before.removedAt = before.searchMode ? RowRanges() : removed;
+    return before;
+}
+
+RowRanges SongStore::DeleteSelected(const RowRanges& selected, TWideSongArray* taken) {
+    RowRanges ranges = JoinedRanges(selected, static_cast<int>(ShownList().size()));
+    if (ranges.empty()) return ranges;
     ChangingSongList();
     CurrentIndex = ranges.front().first;
     if (SearchMode) {
         foundListSeconds_ -= FoundList.Erase(ranges);
     } else {
         FoundList.SongListRowsRemoving(ranges);
-        songListSeconds_ -= EraseSongRows(SongList, ranges);
+        songListSeconds_ -= taken ? TakeSongRows(SongList, ranges, *taken) : EraseSongRows(SongList, ranges);
     }
     ResetViewCount();
+    return ranges;
 }
 
 void SongStore::ApplyShownOrder(const std::vector<uint32_t>& order) {
@@ -96,13 +108,25 @@ void SongStore::ApplyShownOrder(const std::vector<uint32_t>& order) {
 }
 
 void SongStore::Clear() {
+    TWideSongArray rows = ClearTakingRows();
+    EmptyInBackground(rows);
+}
+
+SongStore::ListState SongStore::ClearForUndo() {
+    ListState before = StateBesidesSongList();
+    before.songList = ClearTakingRows();
+    return before;
+}
+
+TWideSongArray SongStore::ClearTakingRows() {
     ChangingSongList();
     SearchMode = false;
     if (view_) view_->SetRowCount(0);
     FoundList.SongListReplacing();
-    EmptyInBackground(SongList);
+    TWideSongArray rows = std::exchange(SongList, {});
     songListSeconds_ = 0;
     RefreshList();
+    return rows;
 }
 
 void SongStore::ShowAll() {
@@ -199,12 +223,22 @@ void SongStore::ApplyLanguage() {
 }
 
 SongStore::ListState SongStore::CopyListState() const {
-    return {SongList, FoundList.Copy(), songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
+    ListState state = StateBesidesSongList();
+    state.songList = SongList;
+    return state;
+}
+
+SongStore::ListState SongStore::StateBesidesSongList() const {
+    return {{}, std::nullopt, FoundList.Copy(), songListSeconds_, foundListSeconds_, SearchMode, CurrentIndex};
 }
 
 void SongStore::RestoreListState(ListState state) {
     ChangingSongList();
-    SongList.swap(state.songList);
+    if (state.removedAt) {
+        PutBackRanges(SongList, *state.removedAt, state.songList);
+    } else {
+        SongList.swap(state.songList);
+    }
     FoundList.Restore(std::move(state.foundList));
     songListSeconds_ = state.songListSeconds;
     foundListSeconds_ = state.foundListSeconds;

@@ -106,18 +106,29 @@ public:
     // then below the folders of all loaded playlists, the last match winning;
     // the stored path itself when none holds it.
     QString DateiFinden(const QString& name) const;
-    // Both lists and the search state as they are, for taking the user's
-    // last change back ("Rückgängig"). The copied rows share their texts
-    // with the list's, so a copy costs the rows' 56 bytes each.
+    // Both lists and the search state as they were, for taking the user's
+    // last change back ("Rückgängig").
     struct ListState {
+        // SongList; or, with `removedAt`, only the rows a deletion took
+        // from the places it names.
         TWideSongArray songList;
+        std::optional<RowRanges> removedAt;
         TFoundList::State foundList;
         int64_t songListSeconds = 0;
         int64_t foundListSeconds = 0;
         bool searchMode = false;
         int currentIndex = 0;
     };
+    // A copy, whose rows share their texts with the list's: 56 bytes a row
+    // and a reference counted each.
     ListState CopyListState() const;
+    // LVDeleteSelected and Clear, giving the state before with the rows
+    // they take instead of a copy of SongList; found rows that are numbers
+    // into SongList are copied, 4 bytes each. On two cores, Del of half of
+    // a million rows stalled 47-83 ms with a copy, 12-19 ms so
+    // (window_actions_bench).
+    ListState DeleteSelectedForUndo(const RowRanges& selected);
+    ListState ClearForUndo();
     // Puts a copied state back in one step, with one reset of the view's
     // count; the lists it replaces are freed in the background.
     void RestoreListState(ListState state);
@@ -144,6 +155,13 @@ public:
 
 private:
     void ChangingSongList();
+    // Everything of ListState but SongList's rows.
+    ListState StateBesidesSongList() const;
+    // With `taken`, the removed rows go there instead of being freed.
+    // Returns the removed rows' places, joined.
+    RowRanges DeleteSelected(const RowRanges& selected, TWideSongArray* taken);
+    // Clear; returns the rows SongList held.
+    TWideSongArray ClearTakingRows();
 
     SongStoreEvents* const events_;
     SongStoreView* view_ = nullptr;

@@ -387,6 +387,74 @@ TEST_F(SongStoreTest, RunningTotalAndTheSearchResultFollowEveryChange) {
     }
 }
 
+// What "Rückgängig" must give back: both lists, their play times, the
+// search mode and the current row.
+struct ListsSeen {
+    QStringList songs;
+    QStringList found;
+    bool foundHoldsOwnRows;
+    QString countText;
+    int64_t shownSeconds;
+    bool searchMode;
+    int currentIndex;
+    bool operator==(const ListsSeen&) const = default;
+};
+
+ListsSeen Seen(const SongStore& store) {
+    return {Artists(store.SongList), Artists(store.FoundList), store.FoundList.HoldsOwnRows(), store.CountText(),
+            store.ShownListSeconds(), store.SearchMode, store.CurrentIndex};
+}
+
+TEST_F(SongStoreTest, ADeletionOrClearingTakenBackGivesBackBothListsAsTheyWere) {
+    const struct {
+        const char* what;
+        std::function<SongStore::ListState(SongStore&)> change;
+    } changes[] = {
+        {"the first row", [](SongStore& s) { return s.DeleteSelectedForUndo({{0, 0}}); }},
+        {"the last row", [](SongStore& s) { return s.DeleteSelectedForUndo({{int(s.ShownList().size()) - 1, 99}}); }},
+        {"every other row", [](SongStore& s) { return s.DeleteSelectedForUndo({{4, 4}, {0, 0}, {2, 2}, {6, 6}}); }},
+        {"overlapping ranges", [](SongStore& s) { return s.DeleteSelectedForUndo({{2, 3}, {1, 2}, {5, 5}}); }},
+        {"all rows", [](SongStore& s) { return s.DeleteSelectedForUndo({{0, 99}}); }},
+        {"no row", [](SongStore& s) { return s.DeleteSelectedForUndo({{50, 60}}); }},
+        {"Clear", [](SongStore& s) { return s.ClearForUndo(); }},
+    };
+    const struct {
+        const char* what;
+        bool searchMode;
+        bool ownFoundRows;
+    } lists[] = {
+        {"all songs shown", false, false},
+        {"found rows shown", true, false},
+        {"found rows of their own shown", true, true},
+        {"all songs shown, a result of own rows kept", false, true},
+    };
+    const QString lengths[] = {QStringLiteral("1:00"), QStringLiteral("2:00"), QStringLiteral("4:00"), QStringLiteral("8:00"),
+                               QStringLiteral("16:00"), QStringLiteral("32:00"), QStringLiteral("64:00")};
+    for (const auto& list : lists) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(list.what) + ", " + change.what);
+            store.Clear();
+            for (int i = 0; i < 7; ++i) store.AppendSong(Row(QStringLiteral("r%1").arg(i), lengths[i]));
+            store.FoundList.SetRows({1, 2, 4, 5, 6});
+            if (list.ownFoundRows) store.FoundList.SetOwnRows({store.FoundList.begin(), store.FoundList.end()});
+            store.SetFoundListSeconds(2 + 4 + 16 + 32 + 64);
+            store.SearchMode = list.searchMode;
+            store.CurrentIndex = 3;
+            const ListsSeen before = Seen(store);
+
+            SongStore::ListState state = change.change(store);
+            // Searched again and shown otherwise meanwhile: taking back still gives back what was.
+            store.FoundList.SetRows({0});
+            store.SearchMode = !store.SearchMode;
+            store.CurrentIndex = 0;
+            view.counts.clear();
+            store.RestoreListState(std::move(state));
+            EXPECT_EQ(Seen(store), before);
+            EXPECT_EQ(view.counts, (QList<int>{0, int(store.ShownList().size())}));
+        }
+    }
+}
+
 // Every listener hears each change: before SongList changes, with the old
 // rows; a refresh in search mode searches again before anyone hears of the
 // new shown list.

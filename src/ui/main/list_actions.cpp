@@ -20,7 +20,7 @@ ListActions::ListActions(SongStore& store, SongListView& lv, StoreJobRunner& job
     connect(items.mp4, &QAction::triggered, this, &ListActions::AddFolderWanted);
     connect(items.mp5, &QAction::triggered, this, [this] { store_.ShowAll(); });
     connect(items.mp6, &QAction::triggered, this, [this] { store_.HideAll(); });
-    connect(items.mp7, &QAction::triggered, this, [this] { undo_.Change([this] { store_.Clear(); }); });
+    connect(items.mp7, &QAction::triggered, this, [this] { undo_.Clear(); });
     connect(items.mp8, &QAction::triggered, this, &ListActions::mp8Click);
     connect(&p4, &QAction::triggered, this, &ListActions::mp8Click);
     jobs.Guard(p4);
@@ -40,5 +40,5 @@ void ListActions::lvDblClick() {
 void ListActions::mp8Click() {
     const RowRanges selected = lv_.SelectedRanges();
     if (selected.empty()) return;
-    undo_.Change([&] { store_.LVDeleteSelected(selected); });
+    undo_.Delete(selected);
 }

@@ -37,10 +37,8 @@ void RemoveFound(SongStore& store, ListUndo& undo, const RowRanges& found) {
         if (range.first < store.CurrentIndex) current -= std::min(range.last + 1, store.CurrentIndex) - range.first;
     }
     if (!found.empty()) {
-        undo.Change([&] {
-            store.LVDeleteSelected(found);
-            store.CurrentIndex = std::max(0, current);
-        });
+        undo.Delete(found);
+        store.CurrentIndex = std::max(0, current);
     }
     store.SetStatusText(RemovedText(before - store.ShownList().size()));
 }

@@ -23,15 +23,23 @@ ListUndo::ListUndo(SongStore& store, StoreJobRunner& jobs, QMenu& mp0, QObject& 
 
 void ListUndo::sprache(bool german) { mp_undo->setText(LanguageText(german, "Rückgängig", "Undo")); }
 
-void ListUndo::Change(const std::function<void()>& change) {
-    Remember();
-    change();
+void ListUndo::Delete(const RowRanges& selected) {
+    Keep(store_.DeleteSelectedForUndo(selected));
     Took();
 }
 
-void ListUndo::Remember() {
+void ListUndo::Clear() {
+    ClearRemembering();
+    Took();
+}
+
+void ListUndo::Remember() { Keep(store_.CopyListState()); }
+
+void ListUndo::ClearRemembering() { Keep(store_.ClearForUndo()); }
+
+void ListUndo::Keep(SongStore::ListState before) {
     Forget();
-    before_ = store_.CopyListState();
+    before_ = std::move(before);
 }
 
 void ListUndo::Forget() {

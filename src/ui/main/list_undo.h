@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -15,9 +14,10 @@ class StoreJobRunner;
 // "Rückgängig" (Ctrl+Z) in the menu "Playlist": takes back the user's last
 // change of the list (a deletion, a removal of dead or repeated entries,
 // "Playlist Löschen", a header sort, "Playlist Laden") with its rows, their
-// order and the search mode. One change is kept, as a copy of the lists
-// whose rows share their texts with the list's; the next change replaces
-// it, and any other change of the list (files added, say) makes it unusable.
+// order and the search mode. One change is kept: a deletion or a clearing
+// as the rows it took, another as a copy of the lists whose rows share their
+// texts with the list's; the next change replaces it, and any other change
+// of the list (files added, say) makes it unusable.
 class ListUndo : public QObject {
     Q_OBJECT
 public:
@@ -25,11 +25,14 @@ public:
 
     void sprache(bool german);
 
-    // Runs a change that can be taken back.
-    void Change(const std::function<void()>& change);
-    // The same for a change made by store work: Remember before it, Took
-    // once it is applied.
+    // SongStore::LVDeleteSelected and Clear, as changes that can be taken back.
+    void Delete(const RowRanges& selected);
+    void Clear();
+    // For a change made by store work: Remember before it (or
+    // ClearRemembering, which clears the list as its first step), Took once
+    // it is applied.
     void Remember();
+    void ClearRemembering();
     void Took();
     // Whether there is a change to take back.
     bool CanUndo() const;
@@ -38,6 +41,8 @@ public:
     QAction* mp_undo = nullptr;  // "Rückgängig"
 
 private:
+    // Keeps `before` in place of the change kept so far.
+    void Keep(SongStore::ListState before);
     void UpdateItem();
     // Drops the kept lists, freed in the background.
     void Forget();

@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QTreeView>
 
 namespace {
 
@@ -30,6 +31,12 @@ OpenAudioFiles::OpenAudioFiles(QWidget& window, SongStore& store, StoreJobRunner
     : QObject(&window), window_(window), store_(store), jobs_(jobs), lv_(lv), audioFilter_(audioFilter) {
     open_audio_files = MakeKeptFileDialog(&window, "open_audio_files");
     open_audio_files->setOption(QFileDialog::DontUseNativeDialog);
+    // All rows of its detail view are one line high; told so, it does not
+    // measure the text of each selected row: selecting 10,000 files stalled
+    // 255-278 ms on two cores without, 128-154 ms with it
+    // (window_actions_bench). The rest is Qt's check of each name for the
+    // Open button, which looks for each in the folder's list of names.
+    for (QTreeView* view : open_audio_files->findChildren<QTreeView*>()) view->setUniformRowHeights(true);
     // The entries show their texts only, as the filter gives them.
     open_audio_files->setOption(QFileDialog::HideNameFilterDetails);
     open_audio_files->setAcceptMode(QFileDialog::AcceptOpen);
@@ -40,7 +47,13 @@ void OpenAudioFiles::m_opendateiClick() {
     const QStringList filters = NameFiltersOf(audioFilter_);
     // The entry chosen last stays chosen while the filter stays the same.
     if (open_audio_files->nameFilters() != filters) open_audio_files->setNameFilters(filters);
-    const QStringList chosen = open_audio_files->exec() == QDialog::Accepted ? open_audio_files->selectedFiles() : QStringList();
+    // The names the dialog hands over as it is accepted: asking it again
+    // costs 10 ms more for 10,000 files.
+    QStringList chosen;
+    const QMetaObject::Connection taking =
+        connect(open_audio_files, &QFileDialog::filesSelected, this, [&chosen](const QStringList& files) { chosen = files; });
+    open_audio_files->exec();
+    disconnect(taking);
     if (chosen.isEmpty()) {
         RefreshToLastRow(store_, lv_);
         return;

@@ -81,8 +81,7 @@ void PlaylistMenu::sprache(bool german) {
 // running job itself.
 void PlaylistMenu::mp1Click() {
     jobs_.WhenIdle([this] {
-        undo_.Remember();
-        store_.Clear();
+        undo_.ClearRemembering();
         ReadChosenPlaylist([this] { undo_.Took(); });
     });
 }

@@ -9,6 +9,7 @@
 #include "ui/main/song_table_model.h"
 
 #include <QFont>
+#include <QItemSelectionModel>
 #include <QMenu>
 
 #include <functional>
@@ -137,6 +138,62 @@ TEST_F(ListCareTest, UndoGivesBackTheRowsTheirOrderAndTheSearchModeOfEachChange)
         EXPECT_FALSE(Item("mp_undo")->isEnabled());
         Item("mp_undo")->trigger();
         EXPECT_EQ(Now(), before);
+    }
+}
+
+TEST_F(ListCareTest, UndoOfDelGivesBackTheRowsTheResultTheCurrentRowAndThePlayingRow) {
+    AddRows({Song(u"Abba"_s, u"Six"_s, {}, {}, b_), Song(u"Abba"_s, u"Seven"_s, {}, {}, a_)});
+    auto& model = *static_cast<SongTableModel*>(lv->model());
+    const auto boldTitles = [&] {
+        QStringList titles;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, 1).data(Qt::FontRole).value<QFont>().bold()) titles << model.index(row, 2).data().toString();
+        }
+        return titles;
+    };
+    program->Playback().lvDblClick(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boldTitles().isEmpty(); }, 5000));
+    // Rows of the shown list: all seven songs, or the four that "abba" finds.
+    const struct {
+        const char* what;
+        bool inSearch;
+        QList<RowRange> selected;
+        bool searchedMeanwhile;
+    } cases[] = {
+        {"the first row", false, {{0, 0}}, false},
+        {"the last row", false, {{6, 6}}, false},
+        {"every other row", false, {{0, 0}, {2, 2}, {4, 4}, {6, 6}}, false},
+        {"all rows", false, {{0, 6}}, false},
+        {"every other row, searched meanwhile", false, {{1, 1}, {3, 3}, {5, 5}}, true},
+        {"the first found row", true, {{0, 0}}, false},
+        {"the last found row", true, {{3, 3}}, false},
+        {"every other found row", true, {{0, 0}, {2, 2}}, false},
+        {"all found rows", true, {{0, 3}}, false},
+        {"all found rows, searched meanwhile", true, {{0, 3}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.inSearch) {
+            Search(u"abba"_s);
+        } else {
+            Store().ShowAll();
+        }
+        Store().CurrentIndex = 2;
+        const Seen before = Now();
+        const QStringList playingBefore = boldTitles();
+        ASSERT_FALSE(playingBefore.isEmpty());
+        QItemSelection selection;
+        for (const RowRange& range : c.selected) selection.select(model.index(range.first, 0), model.index(range.last, 0));
+        lv->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Item("mp8")->trigger();
+        EXPECT_NE(Now(), before);
+        if (c.searchedMeanwhile) Search(u"kim"_s);
+        ASSERT_TRUE(Item("mp_undo")->isEnabled());
+        Item("mp_undo")->trigger();
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(Store().SongList.size(), 7u);
+        EXPECT_EQ(Store().CurrentIndex, 2);
+        EXPECT_EQ(boldTitles(), playingBefore);
     }
 }
 
