@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Loading a large playlist as a whole command: `tunebarrow-cli total` (read,
-# decode, cut into rows, append them to the store, print the count and total
-# time) against `wc -l`, which only counts the lines (the floor), and an awk
+# Counting a large playlist as a whole command: `tunebarrow-cli total` (read
+# the parts, count the rows and their play time from the bytes, or from the
+# decoded text for other encodings, print the count and total time) against
+# `wc -l`, which only counts the lines (the floor), and an awk
 # script that splits the same file into its fields and sums their lengths.
 # Rounds alternate between them on a warm cache. First the cost of starting
 # and ending the program (its --version, and `total` and `sort` of a one-row

@@ -122,8 +122,8 @@ bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* err
 }
 
 bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
-                  QString* error, qsizetype partBytes) {
+                  QString* error, qsizetype partBytes, const PartBytesPass& bytesPass) {
     RegularFile file(fileName);
     return file.OpenToHold(heldPerFileByte, error) &&
-           ReadSucceeded(PassPlaylistParts(file, breaks, pass, partBytes), file, error);
+           ReadSucceeded(PassPlaylistParts(file, breaks, pass, partBytes, bytesPass), file, error);
 }

@@ -47,6 +47,7 @@ bool ReadDroppedPlaylist(SongStore& store, const QString& fileName, QString* err
 // Runs `pass` over the parts of a playlist file read with `breaks`, keeping
 // no rows, with ReadPlaylist's failures and messages; `heldPerFileByte` is
 // what the pass keeps in memory for each byte of the file, refused as
-// ReadPlaylist refuses a file too large to load.
+// ReadPlaylist refuses a file too large to load. With `bytesPass`, each
+// part goes to it first (see PassPlaylistParts).
 bool PassPlaylist(const QString& fileName, PlaylistLineBreaks breaks, double heldPerFileByte, const PartPass& pass,
-                  QString* error, qsizetype partBytes = PlaylistPartBytes);
+                  QString* error, qsizetype partBytes = PlaylistPartBytes, const PartBytesPass& bytesPass = {});

@@ -183,9 +183,15 @@ private:
     std::map<size_t, TextBlock> blocks_;
 };
 
-// What a pass does with a part's decoded text, on the helper that decoded
-// it; the text is the helper's, reused for its next part.
-using PartDecoded = std::function<void(Part& part, QString& text)>;
+// What a pass does with a part, on the helper that read it: `fromBytes`,
+// when set, is tried on the part's bytes first and returns whether it is
+// done with the part; else the decoded text goes to `decoded` (the text is
+// the helper's, reused for its next part).
+struct PartWork {
+    std::function<bool(int encoding)> readsBytesOf;  // the encodings `fromBytes` takes
+    std::function<bool(Part& part, QByteArrayView bytes, int encoding)> fromBytes;
+    std::function<void(Part& part, QString& text)> decoded;
+};
 
 // A helper's room for a part's bytes and text, reused for its next part:
 // fresh memory for every part costs the kernel a page clearing each time.
@@ -194,7 +200,7 @@ struct PartScratch {
     QString text;
 };
 
-void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScratch& scratch, const PartDecoded& decoded) {
+void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScratch& scratch, const PartWork& work) {
     // A part is large only when a line is: its bytes, its text and the
     // row's copy of the text are held at once, about three times its size
     // (a file of 100 MB without line breaks: 292 MB). What the memory
@@ -210,11 +216,12 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScra
     }
     // A file cut short meanwhile ends where its bytes end.
     bytes.truncate(read);
+    if (work.fromBytes && work.fromBytes(part, bytes, encoding)) return;
     scratch.text.resize(0);
     part.result = TextCodecs::AppendDecoded(scratch.text, bytes, encoding);
     // A large part's bytes go before its rows are made.
     if (part.byteCount > LargePartBytes) bytes = QByteArray();
-    if (part.result == DecodeResult::Ok) decoded(part, scratch.text);
+    if (part.result == DecodeResult::Ok) work.decoded(part, scratch.text);
 }
 
 // The rows of a part's text, their texts copied into a block of `blocks`.
@@ -268,8 +275,8 @@ public:
     using Commit = std::function<TWideSong*(Part&)>;
 
     // At most `partsInFlight` parts are handed in and not yet committed.
-    PartPipeline(int threads, size_t partsInFlight, const PlaylistSource& source, int encoding, PartDecoded decoded, Commit commit)
-        : source_(source), encoding_(encoding), decoded_(std::move(decoded)), commit_(std::move(commit)), maxInFlight_(partsInFlight) {
+    PartPipeline(int threads, size_t partsInFlight, const PlaylistSource& source, int encoding, PartWork work, Commit commit)
+        : source_(source), encoding_(encoding), partWork_(std::move(work)), commit_(std::move(commit)), maxInFlight_(partsInFlight) {
         // Helpers no worker takes (no memory, the limit of threads
         // reached) leave fewer; with none, Submit does all.
         try {
@@ -308,7 +315,7 @@ public:
         part->byteCount = byteCount;
         if (helpers_.empty()) {
             PartScratch scratch;
-            DecodePart(*part, source_, encoding_, scratch, decoded_);
+            DecodePart(*part, source_, encoding_, scratch, partWork_);
             if (TWideSong* destination = commit_(*part)) Place({std::move(part), destination});
             return;
         }
@@ -383,7 +390,7 @@ private:
                 waiting_.pop_front();
             }
             try {
-                DecodePart(*part, source_, encoding_, scratch, decoded_);
+                DecodePart(*part, source_, encoding_, scratch, partWork_);
             } catch (const std::bad_alloc&) {
                 part->outOfMemory = true;
             }
@@ -397,7 +404,7 @@ private:
 
     const PlaylistSource source_;
     const int encoding_;
-    const PartDecoded decoded_;
+    const PartWork partWork_;
     const Commit commit_;
     const size_t maxInFlight_;
     size_t submitted_ = 0;
@@ -428,7 +435,7 @@ std::optional<qint64> PartEnd(const PlaylistSource& source, qint64 bodyStart, qi
     qint64 windowStart = bodyStart + std::max<qint64>(0, from - bodyStart - UnitAlign) / UnitAlign * UnitAlign;
     qsizetype searchFrom = qsizetype(from - windowStart);
     QByteArray window;
-    qsizetype readBytes = qsizetype(1) << 14;
+    qsizetype readBytes = qsizetype(1) << 12;
     for (;;) {
         const qsizetype kept = window.size();
         const qint64 wanted = std::min<qint64>(readBytes, fileSize - (windowStart + kept));
@@ -467,8 +474,8 @@ void ReserveRows(TWideSongArray& list, const Part& first, qint64 fileSize) {
 
 // The helpers that decode a file of this size; none for a single part,
 // which is read on the calling thread.
-int DecodingThreads(qint64 fileSize, qsizetype partBytes) {
-    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), MaximumDecodingParts);
+int DecodingThreads(qint64 fileSize, qsizetype partBytes, size_t maximumParts = MaximumDecodingParts) {
+    const size_t parts = ParallelParts(size_t(fileSize), size_t(partBytes), maximumParts);
     return parts > 1 ? int(parts) : 0;
 }
 
@@ -489,7 +496,7 @@ struct PassOutcome {
 // held at once; without it a helper held up (a busy machine) holds up none
 // of the others.
 PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, PlaylistLineBreaks breaks, bool boundedInFlight,
-                      const PartDecoded& decoded, const CommitPart& commit) {
+                      const PartWork& work, const CommitPart& commit) {
     const qint64 fileSize = source.reader.Size();
     if (source.progress) source.progress->SetTotal(fileSize);
     // The encoding's marker, at most five bytes.
@@ -503,9 +510,10 @@ PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, Playlis
 
     PassOutcome outcome;
     bool failed = false;
-    const int threads = DecodingThreads(fileSize, partBytes);
+    const bool readsBytes = work.readsBytesOf && work.readsBytesOf(encoding);
+    const int threads = DecodingThreads(fileSize, partBytes, readsBytes ? MaximumBytePassParts : MaximumDecodingParts);
     const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
-    PartPipeline pipeline(threads, partsInFlight, source, encoding, decoded, [&](Part& part) -> TWideSong* {
+    PartPipeline pipeline(threads, partsInFlight, source, encoding, work, [&](Part& part) -> TWideSong* {
         if (failed) return nullptr;
         if (part.outOfMemory) throw std::bad_alloc();
         if (part.readFailed) outcome.result = PlaylistReadResult::ReadFailed;
@@ -541,7 +549,7 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
     const size_t rowsBefore = list.size();
     bool reserved = false;
     const PassOutcome outcome = PassParts(
-        source, partBytes, breaks, true, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); },
+        source, partBytes, breaks, true, {{}, {}, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); }},
         [&](Part& part, PartPipeline& pipeline) -> TWideSong* {
             if (part.rows.empty()) return nullptr;
             // Growing the list moves it: no helper may be moving rows into it then.
@@ -572,12 +580,22 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
     }
 }
 
-PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes) {
+PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes,
+                                     const PartBytesPass& bytesPass) {
     std::vector<std::function<void()>> finishes;
+    PartWork work{{}, {}, [&](Part& part, QString& text) { part.finish = pass(text); }};
+    if (bytesPass.reads) {
+        work.readsBytesOf = bytesPass.reads;
+        work.fromBytes = [&](Part& part, QByteArrayView bytes, int encoding) {
+            if (!bytesPass.reads(encoding)) return false;
+            std::optional<std::function<void()>> finish = bytesPass.pass(bytes, encoding);
+            if (finish) part.finish = std::move(*finish);
+            return finish.has_value();
+        };
+    }
     try {
         const PassOutcome outcome = PassParts(
-            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false,
-            [&](Part& part, QString& text) { part.finish = pass(text); },
+            {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false, work,
             [&](Part& part, PartPipeline&) -> TWideSong* {
                 finishes.push_back(std::move(part.finish));
                 return nullptr;

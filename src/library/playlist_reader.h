@@ -4,9 +4,11 @@
 
 #include "text/offset_reader.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 class JobProgress;
 class SongStore;
@@ -34,7 +36,24 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
 // part was read. A text that counts as empty has no parts.
 using PartPass = std::function<std::function<void()>(QStringView text)>;
 
+// A pass over the parts' bytes as read (after the marker), for the
+// encodings it `reads`, tried before a part is decoded: what is left to do
+// with the part, as a PartPass returns it, or nothing when the part must be
+// decoded and go to the PartPass instead (broken UTF-8 included).
+struct PartBytesPass {
+    std::function<bool(int encoding)> reads;
+    std::function<std::optional<std::function<void()>>(QByteArrayView bytes, int encoding)> pass;
+};
+
+// A pass over bytes has at most this many helpers: it is bound by the
+// kernel's copying of the bytes, which takes more CPU the more threads copy
+// at once. `total` of 1,000,000 rows (131 MB) on 15 cores: 36-37 ms of CPU
+// with twelve helpers, 30-31 ms with four (`wc -l`: 13 ms), and still 0.8x
+// the wall time of `wc -l` (bench/playlist_load.sh).
+constexpr size_t MaximumBytePassParts = 4;
+
 // Runs `pass` over the parts of the playlist `reader` holds, as
 // AppendPlaylistRows cuts and decodes them; the same results, no rows.
+// With `bytesPass`, each part goes to it first.
 PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass,
-                                     qsizetype partBytes = PlaylistPartBytes);
+                                     qsizetype partBytes = PlaylistPartBytes, const PartBytesPass& bytesPass = {});

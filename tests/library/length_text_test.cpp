@@ -39,9 +39,11 @@ TEST(TotalLengthText, LengthTextsOfOtherFormsCountAsNoTime) {
     // Playlists may carry any text in the length field; such rows add nothing
     // and never stop the sum.
     const char* odd[] = {"", "abc", "3", "3:5", "3:055", ":05", "x:05", "-1:00", "1:2:03",
-                         "1;00:00", "１:00", "12:34:56:78", "3:05 "};
+                         "1;00:00", "１:00", "12:34:56:78", "3:05 ",
+                         "3:0\xB5", "\xB3:05", "1:\xC2\xB2\xC2\xB2"};
     for (const char* text : odd) {
         EXPECT_EQ(SecondsOfLengthText(QString::fromUtf8(text)), std::nullopt) << text;
+        EXPECT_EQ(SecondsOfLengthBytes(QByteArrayView(text)), std::nullopt) << text;
         EXPECT_EQ(TotalLengthText(SongsOfLengths({text, "0:10"})), u"(10sec)") << text;
     }
 }
@@ -53,6 +55,7 @@ TEST(TotalLengthText, ReadsEveryFormLengthTextWrites) {
     };
     for (const auto& [text, seconds] : cases) {
         EXPECT_EQ(SecondsOfLengthText(QString::fromUtf8(text)), seconds) << text;
+        EXPECT_EQ(SecondsOfLengthBytes(QByteArrayView(text)), seconds) << text;
     }
 }
 

@@ -81,9 +81,9 @@ Shown LoadedTotal(const QString& file, PlaylistLineBreaks breaks) {
     return shown;
 }
 
-Shown CountedTotal(const QString& file, PlaylistLineBreaks breaks, qsizetype partBytes) {
+Shown CountedTotal(const QString& file, PlaylistLineBreaks breaks, qsizetype partBytes, TotalCounting counting) {
     Shown shown;
-    const auto total = TotalOfPlaylist(file, breaks, &shown.error, partBytes);
+    const auto total = TotalOfPlaylist(file, breaks, &shown.error, partBytes, counting);
     if (!total) return shown;
     shown.count = total->rows;
     shown.seconds = total->seconds;
@@ -132,6 +132,44 @@ std::vector<FileCase> FileCases() {
     QByteArray broken = TextCodecs::Marker(Utf8);
     TextCodecs::AppendEncoded(broken, text, Utf8);
     cases.push_back({"broken UTF-8", broken + "\xC3"});
+    // UTF-8 the decoder reads in its own way: sequences that stand for a
+    // digit, a "|", a CR or an LF, leads the usual form does not know, and
+    // a letter beyond U+0FFF; rows without any in between.
+    QByteArray unusual = TextCodecs::Marker(Utf8);
+    unusual += "A|T|3:0\xC0\xB5|C|1|2|G|/five.mp3\r\n"
+               "A|T|1:00|C|1|2|G|/plain.mp3\r\n"
+               "A\xC1\xBC" "B|T|1:00|C|1|2|G|/bar.mp3\r\n"
+               "A|T|1:01|C|1|2|G|/cr.mp3\xC0\x8DX|T|2:00|C|1|2|G|/after.mp3\r\n"
+               "A|T|1:02|C|1|2|G|/lf.mp3\xC0\x8A" "A|T|2:01|C|1|2|G|/after.mp3\r\n"
+               "A|T|\xE0\x80\xB1:00|C|1|2|G|/one.mp3\r\n"
+               "A|T|1:03|C|1|2|G|/f\xF0\x81\xBC.mp3\r\n"
+               "A|T|1:04|C|1|2|G|/plain.mp3\r\n"
+               "\x85\x80|\xA5\x80\x80|1:05|\xFF\xBF\xBF|1|2|G|/odd leads.mp3\r\n"
+               "\xE0\xA4\xB9|\xE0\xA4\xB9|1:06|\xF8\x88\x80|1|2|G|/\xE0\xA4\xB9.mp3\r\n";
+    cases.push_back({"UTF-8 the decoder reads in its own way", unusual});
+    // Follow bytes missing before a "|", before a line break, and the fourth
+    // byte of a four-byte sequence read as a lead: the whole text is empty.
+    const QByteArray row = "A|T|1:00|C|1|2|G|/a.mp3\r\n";
+    for (const char* broken : {"A|T|1:00|C\xC3|1|2|G|/a.mp3\r\n", "A|T|1:00|C|1|2|G|/a.mp3\xE2\x82\r\n",
+                               "A|T|1:00|\xF0\x9F\x8E\xB5|1|2|G|/a.mp3\r\n"}) {
+        cases.push_back({"follow bytes missing", TextCodecs::Marker(Utf8) + row + broken + row});
+    }
+    // What the menu's rule skips after a CR: a "|", a CR, a letter of two
+    // bytes, the last byte.
+    const QByteArray skipped = "A|T|1:00|C|1|2|G|/a.mp3\r|A|T|1:01|C|1|2|G|/b.mp3\r\n"
+                               "A|T|1:02|C|1|2|G|/c.mp3\r\rA|T|1:03|C|1|2|G|/d.mp3\r\n"
+                               "A|T|1:04|C|1|2|G|/e.mp3\r\xC3\x9C" "A|T|1:05|C|1|2|G|/f.mp3\r\n"
+                               "A|T|1:06|C|1|2|G|/g.mp3\rX";
+    cases.push_back({"units after a CR, UTF-8", TextCodecs::Marker(Utf8) + skipped});
+    cases.push_back({"units after a CR, code page", skipped});
+    // Every byte the code page maps beyond ASCII, in a field, in the length
+    // and after a CR.
+    QByteArray codePage;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char high = static_cast<char>(byte);
+        codePage += QByteArray("A") + high + "|T|1:00|C|1|2|G|/" + high + ".mp3\r" + high + "x|y|1:0" + high + "|C|1|2|G|/z\r\n";
+    }
+    cases.push_back({"code page bytes 0x80 to 0xFF", codePage});
     // UTF-7 that breaks its rules: refused.
     cases.push_back({"invalid UTF-7", TextCodecs::Marker(TextEncoding::Utf7) + "a|b|1:00|c|1|2|g|+\xFF\xFE-\r\n"});
     cases.push_back({"missing", {}, false});
@@ -217,8 +255,13 @@ TEST(PlaylistFileTotal, CountsWhatLoadingAppendsForEveryFileAndCut) {
             for (const qsizetype partBytes : {qsizetype(1), qsizetype(37), PlaylistPartBytes}) {
                 for (const size_t parts : ForcedPartCounts) {
                     const ForcedParallelParts forced(parts);
-                    EXPECT_EQ(CountedTotal(name, breaks, partBytes), loaded)
-                        << file.what << " (" << fileNumber << "), part bytes " << partBytes << ", parts " << parts;
+                    // Counted from the bytes where the encoding allows, and from the decoded text.
+                    for (const TotalCounting counting : {TotalCounting::FromBytes, TotalCounting::FromText}) {
+                        EXPECT_EQ(CountedTotal(name, breaks, partBytes, counting), loaded)
+                            << file.what << " (" << fileNumber << "), part bytes " << partBytes << ", parts " << parts
+                            << ", from bytes " << (counting == TotalCounting::FromBytes) << ", dropped rules "
+                            << (breaks == PlaylistLineBreaks::DroppedRule);
+                    }
                 }
             }
         }
