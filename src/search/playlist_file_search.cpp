@@ -1,8 +1,10 @@
 #include "search/playlist_file_search.h"
 
 #include "library/length_text.h"
+#include "library/playlist_byte_total.h"
 #include "library/playlist_file.h"
 #include "search/plain_matcher.h"
+#include "search/playlist_byte_lines.h"
 #include "search/regex_matcher.h"
 #include "text/text_codecs.h"
 #include "text/text_encoding.h"
@@ -40,6 +42,11 @@ FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, Matcher& matcher)
     return found;
 }
 
+void MatchLine(QStringView line, PlainMatcher& matcher, FoundPart& found) {
+    PlaylistFields fields;
+    if (PlaylistLineFields(line, fields) && matcher.Matches(fields)) AddFound(found, line, fields);
+}
+
 // Only the lines that hold the term every match holds are cut into fields
 // and matched: the term is looked for through the whole text at once.
 FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, PlainMatcher& matcher) {
@@ -54,8 +61,7 @@ FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, PlainMatcher& mat
             // The first occurrence from the line's start is its only chance.
             if (next < 0 || next + needed->Size() > start + line.size()) return;
         }
-        PlaylistFields fields;
-        if (PlaylistLineFields(line, fields) && matcher.Matches(fields)) AddFound(found, line, fields);
+        MatchLine(line, matcher, found);
     });
     return found;
 }
@@ -64,7 +70,7 @@ FoundPart FoundIn(QStringView text, PlaylistLineBreaks breaks, PlainMatcher& mat
 
 std::optional<FoundPlaylistLines> SearchPlaylistFile(const QString& fileName, PlaylistLineBreaks breaks,
                                                      const TSearchCriteria& criteria, const QString& word, FoundForm form,
-                                                     QString* error, qsizetype partBytes) {
+                                                     QString* error, qsizetype partBytes, SearchReading reading) {
     // Prepared once, as MatchingRows prepares them; each part has a matcher
     // of its own, since a matcher keeps buffers.
     std::optional<PlainMatcher> plain;
@@ -83,26 +89,41 @@ std::optional<FoundPlaylistLines> SearchPlaylistFile(const QString& fileName, Pl
         AnyRow every;
         return FoundIn(text, breaks, every);
     };
-    const auto foundIn = [&](QStringView text) {
-        FoundPart found = matchedIn(text);
-        if (form == FoundForm::Utf8) {
-            TextCodecs::AppendEncoded(found.utf8, found.text, TextEncoding::Utf8);
-            found.text = QString();
-        }
-        return found;
-    };
-
     FoundPlaylistLines found;
-    // The found rows' text is kept, at most two bytes for each of the file.
-    const bool read = PassPlaylist(fileName, breaks, 2, [&](QStringView text) -> std::function<void()> {
-        return [&found, form, part = foundIn(text)]() mutable {
+    const auto finish = [&found, form](FoundPart part) -> std::function<void()> {
+        if (form == FoundForm::Utf8) {
+            TextCodecs::AppendEncoded(part.utf8, part.text, TextEncoding::Utf8);
+            part.text = QString();
+        }
+        return [&found, form, part = std::move(part)]() mutable {
             found.count += part.count;
             found.seconds += part.seconds;
             if (part.count == 0) return;
             if (form == FoundForm::Utf8) found.utf8.push_back(std::move(part.utf8));
             else found.text.push_back(std::move(part.text));
         };
-    }, error, partBytes);
+    };
+    // Decoding to UTF-16 costs most of a search: where the bytes allow, the
+    // lines that may hold the term every match holds are found on them, and
+    // only those are decoded.
+    const TermFinder* needed = plain ? plain->TermOfEveryMatch() : nullptr;
+    std::optional<PlaylistByteLines> byteLines;
+    if (reading == SearchReading::FromBytes && needed && PlaylistByteLines::Takes(needed->Term()))
+        byteLines.emplace(needed->Term(), needed->CaseSensitive());
+    PartBytesPass fromBytes;
+    if (byteLines) {
+        fromBytes.reads = CountsPlaylistBytes;
+        fromBytes.pass = [&](QByteArrayView bytes, int encoding) -> std::optional<std::function<void()>> {
+            PlainMatcher matcher = *plain;
+            FoundPart part;
+            const auto match = [&](QStringView line) { MatchLine(line, matcher, part); };
+            if (!byteLines->ForEach(bytes, encoding, breaks, match)) return std::nullopt;
+            return finish(std::move(part));
+        };
+    }
+    // The found rows' text is kept, at most two bytes for each of the file.
+    const bool read = PassPlaylist(
+        fileName, breaks, 2, [&](QStringView text) { return finish(matchedIn(text)); }, error, partBytes, fromBytes);
     if (!read) return std::nullopt;
     return found;
 }

@@ -26,7 +26,12 @@ struct FoundPlaylistLines {
 // playlist file is loaded with `breaks` (an empty word: every row), found
 // part by part as the file is read; nullopt when the read fails, with
 // `error` as ReadPlaylist gives it.
+// FromBytes looks for the lines of a plain search on the bytes where the
+// encoding and the term allow (PlaylistByteLines), FromText always on the
+// decoded text.
 enum class FoundForm { Text, Utf8 };
+enum class SearchReading { FromBytes, FromText };
 std::optional<FoundPlaylistLines> SearchPlaylistFile(const QString& fileName, PlaylistLineBreaks breaks,
                                                      const TSearchCriteria& criteria, const QString& word, FoundForm form,
-                                                     QString* error, qsizetype partBytes = PlaylistPartBytes);
+                                                     QString* error, qsizetype partBytes = PlaylistPartBytes,
+                                                     SearchReading reading = SearchReading::FromBytes);

@@ -16,6 +16,8 @@ public:
     // As SimpleUpperCase::IndexOf with this term.
     qsizetype In(QStringView text, qsizetype from = 0) const;
     qsizetype Size() const { return term_.size(); }
+    const QString& Term() const { return term_; }
+    bool CaseSensitive() const { return caseSensitive_; }
 
 private:
     QString term_;

@@ -53,16 +53,16 @@ Shown LoadedThenSearched(const QString& file, PlaylistLineBreaks breaks, const T
 }
 
 Shown SearchedAsRead(const QString& file, PlaylistLineBreaks breaks, const TSearchCriteria& criteria, const QString& word,
-                     qsizetype partBytes) {
+                     qsizetype partBytes, SearchReading reading) {
     Shown shown;
-    const auto found = SearchPlaylistFile(file, breaks, criteria, word, FoundForm::Text, &shown.error, partBytes);
+    const auto found = SearchPlaylistFile(file, breaks, criteria, word, FoundForm::Text, &shown.error, partBytes, reading);
     if (!found) return shown;
     for (const QString& piece : found->text) shown.text += piece;
     shown.count = found->count;
     shown.seconds = found->seconds;
     // The same rows as UTF-8, encoded piece by piece.
     QString utf8Error;
-    const auto asUtf8 = SearchPlaylistFile(file, breaks, criteria, word, FoundForm::Utf8, &utf8Error, partBytes);
+    const auto asUtf8 = SearchPlaylistFile(file, breaks, criteria, word, FoundForm::Utf8, &utf8Error, partBytes, reading);
     EXPECT_TRUE(asUtf8.has_value());
     QByteArray expected;
     TextCodecs::AppendEncoded(expected, shown.text, TextEncoding::Utf8);
@@ -235,9 +235,13 @@ TEST(PlaylistFileSearch, FindsWhatLoadingThenSearchingFindsForEveryFileCutAndSea
                 for (const qsizetype partBytes : {qsizetype(1), qsizetype(37), PlaylistPartBytes}) {
                     for (const size_t parts : ForcedPartCounts) {
                         const ForcedParallelParts forced(parts);
-                        EXPECT_EQ(SearchedAsRead(name, breaks, search.criteria, search.word, partBytes), loaded)
-                            << file.what << " (" << fileNumber << "), " << search.what << ", part bytes " << partBytes
-                            << ", parts " << parts << ", dropped rules " << (breaks == PlaylistLineBreaks::DroppedRule);
+                        // Lines looked for on the bytes where the encoding and the term allow, and on the decoded text.
+                        for (const SearchReading reading : {SearchReading::FromBytes, SearchReading::FromText}) {
+                            EXPECT_EQ(SearchedAsRead(name, breaks, search.criteria, search.word, partBytes, reading), loaded)
+                                << file.what << " (" << fileNumber << "), " << search.what << ", part bytes " << partBytes
+                                << ", parts " << parts << ", from bytes " << (reading == SearchReading::FromBytes)
+                                << ", dropped rules " << (breaks == PlaylistLineBreaks::DroppedRule);
+                        }
                     }
                 }
             }
