@@ -170,6 +170,18 @@ std::vector<FileCase> FileCases() {
         codePage += QByteArray("A") + high + "|T|1:00|C|1|2|G|/" + high + ".mp3\r" + high + "x|y|1:0" + high + "|C|1|2|G|/z\r\n";
     }
     cases.push_back({"code page bytes 0x80 to 0xFF", codePage});
+    // Letters beyond ASCII whose upper case is ASCII (U+0131, U+017F), and
+    // others whose upper case is not, beside rows that hold ASCII only.
+    const QString lookalikes = QStringLiteral(
+        u"D\u0131e|Lo\u017Ft Songs|3:00|Album|1|2|Pop|/\u0131.mp3\r\n"
+        u"Die|Lost Songs|3:01|Album|1|2|Pop|/i.mp3\r\n"
+        u"D\u0130E|LO\u00DFT \uFB06|3:02|\u00C4lbum|1|2|Pop|/\u212A.mp3\r\n"
+        u"Nothing|Here|3:03|Album|1|2|Pop|/n.mp3\r\n");
+    for (const int encoding : {Utf8, Ansi}) {
+        QByteArray bytes = TextCodecs::Marker(encoding);
+        TextCodecs::AppendEncoded(bytes, lookalikes, encoding);
+        cases.push_back({"letters upper-cased to ASCII", bytes});
+    }
     // UTF-7 that breaks its rules: refused.
     cases.push_back({"invalid UTF-7", TextCodecs::Marker(TextEncoding::Utf7) + "a|b|1:00|c|1|2|g|+\xFF\xFE-\r\n"});
     cases.push_back({"missing", {}, false});
@@ -210,6 +222,12 @@ std::vector<SearchCase> SearchCases() {
     return {{"plain", plain, QStringLiteral("love")},
             {"beyond ASCII", plain, QStringLiteral(u"\u00F6ve \u20AC")},
             {"case counts", caseSensitive, QStringLiteral("Love")},
+            {"mixed case", plain, QStringLiteral("lOvE")},
+            {"at the ends of lines", plain, QStringLiteral("MP3")},
+            {"through the unit a CR skips", plain, QStringLiteral("xl")},
+            {"a letter upper-cased from beyond ASCII", plain, QStringLiteral("die")},
+            {"every word, mixed case", all, QStringLiteral("LoSt sOngs")},
+            {"case counts, beyond ASCII in the file", caseSensitive, QStringLiteral("Lost")},
             {"exact", exact, QStringLiteral("love songs")},
             {"inverse", inverse, QStringLiteral("love")},
             {"any word, all columns", any, QStringLiteral("nacht mp3")},
