@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -32,7 +34,15 @@ const std::vector<Lookalike>& UnitsUpperCasedToAscii() {
     return units;
 }
 
-char UpperAscii(char byte) { return byte >= 'a' && byte <= 'z' ? char(byte - 'a' + 'A') : byte; }
+// Sixteen bytes compared lane by lane (GCC and Clang vector extension).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+constexpr qsizetype BlockBytes = 16;
+
+Bytes16 EveryLane(unsigned char byte) {
+    Bytes16 lanes;
+    std::memset(&lanes, byte, sizeof lanes);
+    return lanes;
+}
 
 bool IsBreak(char byte, bool dropped) { return byte == '\r' || (dropped && byte == '\n'); }
 
@@ -44,6 +54,8 @@ bool PlaylistByteLines::Takes(QStringView term) {
 
 PlaylistByteLines::PlaylistByteLines(QStringView term, bool caseSensitive)
     : term_(term.toLatin1()), caseSensitive_(caseSensitive) {
+    // A letter without case counts is compared without the bit that makes it small.
+    for (const char byte : term_) masks_.push_back(!caseSensitive_ && byte >= 'A' && byte <= 'Z' ? char(0xDF) : char(0xFF));
     const auto inTerm = [&](char16_t unit) { return unit < 0x80 && term_.contains(char(unit)); };
     if (!caseSensitive_) {
         for (const Lookalike& lookalike : UnitsUpperCasedToAscii()) {
@@ -59,6 +71,42 @@ PlaylistByteLines::PlaylistByteLines(QStringView term, bool caseSensitive)
     }
 }
 
+qsizetype PlaylistByteLines::Find(QByteArrayView bytes, qsizetype from) const {
+    const qsizetype size = term_.size();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype lastStart = bytes.size() - size;
+    const auto occursAt = [&](qsizetype start) {
+        for (qsizetype at = 0; at < size; ++at) {
+            if ((data[start + at] & static_cast<unsigned char>(masks_[at])) != static_cast<unsigned char>(term_[at])) return false;
+        }
+        return true;
+    };
+    // Sixteen places at once where the term's first and last byte stand.
+    const Bytes16 firstMask = EveryLane(static_cast<unsigned char>(masks_.front())), firstByte = EveryLane(static_cast<unsigned char>(term_.front()));
+    const Bytes16 lastMask = EveryLane(static_cast<unsigned char>(masks_.back())), lastByte = EveryLane(static_cast<unsigned char>(term_.back()));
+    qsizetype start = from;
+    for (; start + BlockBytes - 1 <= lastStart; start += BlockBytes) {
+        Bytes16 firsts, lasts;
+        std::memcpy(&firsts, data + start, sizeof firsts);
+        std::memcpy(&lasts, data + start + size - 1, sizeof lasts);
+        const auto hits = ((firsts & firstMask) == firstByte) & ((lasts & lastMask) == lastByte);
+        uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        // Each hit is a lane of eight set bits, taken from the lowest.
+        for (int half = 0; half < 2; ++half) {
+            for (uint64_t left = halves[half]; left != 0;) {
+                const int lane = std::countr_zero(left) / 8;
+                if (occursAt(start + 8 * half + lane)) return start + 8 * half + lane;
+                left &= ~(uint64_t(0xFF) << (8 * lane));
+            }
+        }
+    }
+    for (; start <= lastStart; ++start) {
+        if (occursAt(start)) return start;
+    }
+    return -1;
+}
+
 bool PlaylistByteLines::ForEach(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks,
                                 const std::function<void(QStringView line)>& line) const {
     if (!CountsPlaylistBytes(encoding) || !TotalOfPlaylistBytes(bytes, encoding, breaks)) return false;
@@ -66,33 +114,24 @@ bool PlaylistByteLines::ForEach(QByteArrayView bytes, int encoding, PlaylistLine
     for (const QByteArray& lookalike : lookalikes) {
         if (bytes.contains(lookalike)) return false;
     }
-    // Without case, the term is looked for in an upper-cased copy: every
-    // other byte compares as itself.
-    thread_local QByteArray upper;
-    std::string_view text(bytes.data(), size_t(bytes.size()));
-    if (!caseSensitive_) {
-        upper.resize(bytes.size());
-        std::transform(bytes.begin(), bytes.end(), upper.begin(), UpperAscii);
-        text = std::string_view(upper.constData(), size_t(upper.size()));
-    }
     const bool dropped = breaks == PlaylistLineBreaks::DroppedRule;
-    const std::boyer_moore_horspool_searcher searcher(term_.begin(), term_.end());
+    const char* const data = bytes.data();
+    const char* const last = data + bytes.size();
     QString decoded;
-    for (auto from = text.begin();;) {
-        const auto hit = std::search(from, text.end(), searcher);
-        if (hit == text.end()) break;
+    for (qsizetype from = 0;;) {
+        const qsizetype hit = Find(bytes, from);
+        if (hit < 0) break;
         const auto isBreak = [dropped](char byte) { return IsBreak(byte, dropped); };
-        const auto end = std::find_if(hit, text.end(), isBreak);
-        const auto breakBefore = std::find_if(std::make_reverse_iterator(hit), text.rend(), isBreak);
+        const char* const end = std::find_if(data + hit, last, isBreak);
+        const char* const start = std::find_if(std::make_reverse_iterator(data + hit), std::make_reverse_iterator(data), isBreak).base();
         // By the menu's rule the unit after a CR belongs to no line: the
         // bytes are decoded from it, and it is dropped.
-        const qsizetype start = breakBefore.base() - text.begin();
-        const bool skipsUnit = !dropped && start > 0;
+        const bool skipsUnit = !dropped && start != data;
         decoded.resize(0);
-        TextCodecs::AppendDecoded(decoded, bytes.sliced(start, (end - text.begin()) - start), encoding);
+        TextCodecs::AppendDecoded(decoded, QByteArrayView(start, end), encoding);
         line(QStringView(decoded).sliced(skipsUnit ? 1 : 0));
-        if (end == text.end()) break;
-        from = end + 1;
+        if (end == last) break;
+        from = end + 1 - data;
     }
     return true;
 }

@@ -32,7 +32,12 @@ public:
                  const std::function<void(QStringView line)>& line) const;
 
 private:
+    // The first place at or after `from` where the term stands.
+    qsizetype Find(QByteArrayView bytes, qsizetype from) const;
+
     QByteArray term_;
+    // Each byte of the term is compared under its mask.
+    QByteArray masks_;
     bool caseSensitive_;
     // The byte forms of the characters beyond ASCII that compare as one of
     // the term's characters.
