@@ -176,7 +176,9 @@ std::vector<FileCase> FileCases() {
         u"D\u0131e|Lo\u017Ft Songs|3:00|Album|1|2|Pop|/\u0131.mp3\r\n"
         u"Die|Lost Songs|3:01|Album|1|2|Pop|/i.mp3\r\n"
         u"D\u0130E|LO\u00DFT \uFB06|3:02|\u00C4lbum|1|2|Pop|/\u212A.mp3\r\n"
-        u"Nothing|Here|3:03|Album|1|2|Pop|/n.mp3\r\n");
+        u"Nothing|Here|3:03|Album|1|2|Pop|/n.mp3\r\n"
+        // The term at the start of lines after a lone CR and a lone LF.
+        u"Lost|A|1:00|B|1|2|Pop|/a.mp3\rLost|C|1:01|D|1|2|Pop|/c.mp3\nLost|E|1:02|F|1|2|Pop|/e.mp3\r\n");
     for (const int encoding : {Utf8, Ansi}) {
         QByteArray bytes = TextCodecs::Marker(encoding);
         TextCodecs::AppendEncoded(bytes, lookalikes, encoding);
@@ -224,7 +226,8 @@ std::vector<SearchCase> SearchCases() {
             {"case counts", caseSensitive, QStringLiteral("Love")},
             {"mixed case", plain, QStringLiteral("lOvE")},
             {"at the ends of lines", plain, QStringLiteral("MP3")},
-            {"through the unit a CR skips", plain, QStringLiteral("xl")},
+            {"through the unit a CR skips, all columns", any, QStringLiteral("xl")},
+            {"at the starts of lines, all columns", any, QStringLiteral("lost")},
             {"a letter upper-cased from beyond ASCII", plain, QStringLiteral("die")},
             {"every word, mixed case", all, QStringLiteral("LoSt sOngs")},
             {"case counts, beyond ASCII in the file", caseSensitive, QStringLiteral("Lost")},
