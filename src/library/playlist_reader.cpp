@@ -38,9 +38,6 @@ namespace {
 
 using TextCodecs::DecodeResult;
 
-// More decoding threads gain little past twelve (the memory bus is busy),
-// and each holds its part's scratch and a malloc arena of its own.
-constexpr size_t MaximumDecodingParts = 12;
 
 struct Part {
     size_t number = 0;  // in file order, from 0
@@ -191,6 +188,7 @@ struct PartWork {
     std::function<bool(int encoding)> readsBytesOf;  // the encodings `fromBytes` takes
     std::function<bool(Part& part, QByteArrayView bytes, int encoding)> fromBytes;
     std::function<void(Part& part, QString& text)> decoded;
+    size_t bytePassParts = MaximumBytePassParts;  // the helpers of a pass by `fromBytes`
 };
 
 // A helper's room for a part's bytes and text, reused for its next part:
@@ -511,7 +509,7 @@ PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, Playlis
     PassOutcome outcome;
     bool failed = false;
     const bool readsBytes = work.readsBytesOf && work.readsBytesOf(encoding);
-    const int threads = DecodingThreads(fileSize, partBytes, readsBytes ? MaximumBytePassParts : MaximumDecodingParts);
+    const int threads = DecodingThreads(fileSize, partBytes, readsBytes ? work.bytePassParts : MaximumDecodingParts);
     const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
     PartPipeline pipeline(threads, partsInFlight, source, encoding, work, [&](Part& part) -> TWideSong* {
         if (failed) return nullptr;
@@ -586,6 +584,7 @@ PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks br
     PartWork work{{}, {}, [&](Part& part, QString& text) { part.finish = pass(text); }};
     if (bytesPass.reads) {
         work.readsBytesOf = bytesPass.reads;
+        work.bytePassParts = bytesPass.maximumParts;
         work.fromBytes = [&](Part& part, QByteArrayView bytes, int encoding) {
             if (!bytesPass.reads(encoding)) return false;
             std::optional<std::function<void()>> finish = bytesPass.pass(bytes, encoding);

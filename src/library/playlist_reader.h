@@ -36,14 +36,9 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
 // part was read. A text that counts as empty has no parts.
 using PartPass = std::function<std::function<void()>(QStringView text)>;
 
-// A pass over the parts' bytes as read (after the marker), for the
-// encodings it `reads`, tried before a part is decoded: what is left to do
-// with the part, as a PartPass returns it, or nothing when the part must be
-// decoded and go to the PartPass instead (broken UTF-8 included).
-struct PartBytesPass {
-    std::function<bool(int encoding)> reads;
-    std::function<std::optional<std::function<void()>>(QByteArrayView bytes, int encoding)> pass;
-};
+// More decoding threads gain little past twelve (the memory bus is busy),
+// and each holds its part's scratch and a malloc arena of its own.
+constexpr size_t MaximumDecodingParts = 12;
 
 // A pass over bytes has at most this many helpers: it is bound by the
 // kernel's copying of the bytes, which takes more CPU the more threads copy
@@ -51,6 +46,17 @@ struct PartBytesPass {
 // with twelve helpers, 30-31 ms with four (`wc -l`: 13 ms), and still 0.8x
 // the wall time of `wc -l` (bench/playlist_load.sh).
 constexpr size_t MaximumBytePassParts = 4;
+
+// A pass over the parts' bytes as read (after the marker), for the
+// encodings it `reads`, tried before a part is decoded: what is left to do
+// with the part, as a PartPass returns it, or nothing when the part must be
+// decoded and go to the PartPass instead (broken UTF-8 included).
+struct PartBytesPass {
+    std::function<bool(int encoding)> reads;
+    std::function<std::optional<std::function<void()>>(QByteArrayView bytes, int encoding)> pass;
+    // A pass that does more with a part than its copying takes more.
+    size_t maximumParts = MaximumBytePassParts;
+};
 
 // Runs `pass` over the parts of the playlist `reader` holds, as
 // AppendPlaylistRows cuts and decodes them; the same results, no rows.

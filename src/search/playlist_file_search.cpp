@@ -113,6 +113,8 @@ std::optional<FoundPlaylistLines> SearchPlaylistFile(const QString& fileName, Pl
     PartBytesPass fromBytes;
     if (byteLines) {
         fromBytes.reads = CountsPlaylistBytes;
+        // Matching the lines found takes as much as the copying of the bytes.
+        fromBytes.maximumParts = MaximumDecodingParts;
         fromBytes.pass = [&](QByteArrayView bytes, int encoding) -> std::optional<std::function<void()>> {
             PlainMatcher matcher = *plain;
             FoundPart part;
