@@ -189,6 +189,8 @@ TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUser
     Type(u"(?<n>a)(?<n>b)"_s);
     EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 12"_s);
     program->SetLanguage(u"en"_s);
+    // Where the user looks next: once the window has laid out the new texts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(panel->geometry(), panelBefore);
 
     Type(u"(abba)"_s);
