@@ -44,6 +44,17 @@ Bytes16 EveryLane(unsigned char byte) {
     return lanes;
 }
 
+// Whether valid UTF-8 bytes are what the program's encoder writes for the
+// text they decode to: no lead of F0 and above, no three bytes for a unit
+// below U+0800 (the sequences for ASCII are refused before).
+bool IsOwnUtf8(QByteArrayView bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        if (data[at] >= 0xF0 || (data[at] == 0xE0 && at + 1 < bytes.size() && data[at + 1] < 0xA0)) return false;
+    }
+    return true;
+}
+
 bool IsBreak(char byte, bool dropped) { return byte == '\r' || (dropped && byte == '\n'); }
 
 }  // namespace
@@ -108,7 +119,7 @@ qsizetype PlaylistByteLines::Find(QByteArrayView bytes, qsizetype from) const {
 }
 
 bool PlaylistByteLines::ForEach(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks,
-                                const std::function<void(QStringView line)>& line) const {
+                                const std::function<void(QStringView line, QByteArrayView utf8)>& line) const {
     if (!CountsPlaylistBytes(encoding) || !TotalOfPlaylistBytes(bytes, encoding, breaks)) return false;
     const std::vector<QByteArray>& lookalikes = encoding == TextEncoding::Utf8 ? utf8Lookalikes_ : codePageLookalikes_;
     for (const QByteArray& lookalike : lookalikes) {
@@ -129,7 +140,10 @@ bool PlaylistByteLines::ForEach(QByteArrayView bytes, int encoding, PlaylistLine
         const bool skipsUnit = !dropped && start != data;
         decoded.resize(0);
         TextCodecs::AppendDecoded(decoded, QByteArrayView(start, end), encoding);
-        line(QStringView(decoded).sliced(skipsUnit ? 1 : 0));
+        // Each unit of the program's UTF-8 is a sequence of its own.
+        const QByteArrayView lineBytes(skipsUnit ? start + TextCodecs::Utf8SequenceLength(*start) : start, end);
+        const bool ownUtf8 = encoding == TextEncoding::Utf8 && IsOwnUtf8(lineBytes);
+        line(QStringView(decoded).sliced(skipsUnit ? 1 : 0), ownUtf8 ? lineBytes : QByteArrayView());
         if (end == last) break;
         from = end + 1 - data;
     }

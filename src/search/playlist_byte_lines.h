@@ -23,13 +23,15 @@ public:
     PlaylistByteLines(QStringView term, bool caseSensitive);
 
     // Calls `line` with the decoded text of every line of the part that may
-    // hold the term, in order, as ForEachPlaylistLine cuts the decoded part;
+    // hold the term, in order, as ForEachPlaylistLine cuts the decoded part,
+    // and the line's bytes where they are the UTF-8 the program writes for
+    // that text (else null);
     // false, calling nothing, when the part must be decoded whole: another
     // encoding, bytes the byte count of `total` cannot read (broken UTF-8, a
     // sequence standing for ASCII, a CR before a CR or a "|"), or a
     // character beyond ASCII whose compared form is one of the term's.
     bool ForEach(QByteArrayView bytes, int encoding, PlaylistLineBreaks breaks,
-                 const std::function<void(QStringView line)>& line) const;
+                 const std::function<void(QStringView line, QByteArrayView utf8)>& line) const;
 
 private:
     // The first place at or after `from` where the term stands.

@@ -26,11 +26,15 @@ struct FoundPart {
     int64_t seconds = 0;
 };
 
+void CountFound(FoundPart& found, const PlaylistFields& fields) {
+    ++found.count;
+    found.seconds += SecondsOfLengthText(fields[length]).value_or(0);
+}
+
 void AddFound(FoundPart& found, QStringView line, const PlaylistFields& fields) {
     found.text += line;
     found.text += QStringLiteral("\r\n");
-    ++found.count;
-    found.seconds += SecondsOfLengthText(fields[length]).value_or(0);
+    CountFound(found, fields);
 }
 
 template <class Matcher>
@@ -118,7 +122,17 @@ std::optional<FoundPlaylistLines> SearchPlaylistFile(const QString& fileName, Pl
         fromBytes.pass = [&](QByteArrayView bytes, int encoding) -> std::optional<std::function<void()>> {
             PlainMatcher matcher = *plain;
             FoundPart part;
-            const auto match = [&](QStringView line) { MatchLine(line, matcher, part); };
+            // Asked for as UTF-8, a line found is its own bytes where they are
+            // what encoding its text gives, in file order with the others.
+            const auto match = [&](QStringView line, QByteArrayView utf8) {
+                if (form == FoundForm::Text) return MatchLine(line, matcher, part);
+                PlaylistFields fields;
+                if (!PlaylistLineFields(line, fields) || !matcher.Matches(fields)) return;
+                if (utf8.isNull()) TextCodecs::AppendEncoded(part.utf8, line, TextEncoding::Utf8);
+                else part.utf8 += utf8;
+                part.utf8 += "\r\n";
+                CountFound(part, fields);
+            };
             if (!byteLines->ForEach(bytes, encoding, breaks, match)) return std::nullopt;
             return finish(std::move(part));
         };

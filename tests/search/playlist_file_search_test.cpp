@@ -147,6 +147,15 @@ std::vector<FileCase> FileCases() {
                "\x85\x80|\xA5\x80\x80|1:05|\xFF\xBF\xBF|1|2|G|/odd leads.mp3\r\n"
                "\xE0\xA4\xB9|\xE0\xA4\xB9|1:06|\xF8\x88\x80|1|2|G|/\xE0\xA4\xB9.mp3\r\n";
     cases.push_back({"UTF-8 the decoder reads in its own way", unusual});
+    // The same without sequences for ASCII, so that the bytes can be read as
+    // they are: leads the usual form does not know and a unit in three
+    // bytes that needs two, between rows the encoder writes as they stand.
+    cases.push_back({"UTF-8 the encoder writes otherwise", TextCodecs::Marker(Utf8) +
+                                                               "Love|A|1:00|C|1|2|G|/a.mp3\r\n"
+                                                               "Love|\xF8\x88\x80|1:01|C|1|2|G|/b.mp3\r\n"
+                                                               "Love|\xC3\x9C|1:02|C|1|2|G|/c.mp3\r\n"
+                                                               "Love|\xE0\x90\x80|1:03|C|1|2|G|/d.mp3\r\n"
+                                                               "Love|\xE0\xA4\xB9|1:04|C|1|2|G|/e.mp3\r\n"});
     // Follow bytes missing before a "|", before a line break, and the fourth
     // byte of a four-byte sequence read as a lead: the whole text is empty.
     const QByteArray row = "A|T|1:00|C|1|2|G|/a.mp3\r\n";
