@@ -57,6 +57,23 @@ bool IsOwnUtf8(QByteArrayView bytes) {
 
 bool IsBreak(char byte, bool dropped) { return byte == '\r' || (dropped && byte == '\n'); }
 
+// Where the line holding `at` ends and starts; by the menu's rule only a CR
+// breaks, looked for by the C library.
+const char* LineEnd(const char* at, const char* last, bool dropped) {
+    if (dropped) return std::find_if(at, last, [](char byte) { return IsBreak(byte, true); });
+    const void* cr = std::memchr(at, '\r', size_t(last - at));
+    return cr ? static_cast<const char*>(cr) : last;
+}
+
+const char* LineStart(const char* first, const char* at, bool dropped) {
+    if (dropped) {
+        const auto isBreak = [](char byte) { return IsBreak(byte, true); };
+        return std::find_if(std::make_reverse_iterator(at), std::make_reverse_iterator(first), isBreak).base();
+    }
+    const void* cr = memrchr(first, '\r', size_t(at - first));
+    return cr ? static_cast<const char*>(cr) + 1 : first;
+}
+
 }  // namespace
 
 bool PlaylistByteLines::Takes(QStringView term) {
@@ -132,9 +149,8 @@ bool PlaylistByteLines::ForEach(QByteArrayView bytes, int encoding, PlaylistLine
     for (qsizetype from = 0;;) {
         const qsizetype hit = Find(bytes, from);
         if (hit < 0) break;
-        const auto isBreak = [dropped](char byte) { return IsBreak(byte, dropped); };
-        const char* const end = std::find_if(data + hit, last, isBreak);
-        const char* const start = std::find_if(std::make_reverse_iterator(data + hit), std::make_reverse_iterator(data), isBreak).base();
+        const char* const end = LineEnd(data + hit, last, dropped);
+        const char* const start = LineStart(data, data + hit, dropped);
         // By the menu's rule the unit after a CR belongs to no line: the
         // bytes are decoded from it, and it is dropped.
         const bool skipsUnit = !dropped && start != data;
