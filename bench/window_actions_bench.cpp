@@ -207,16 +207,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TUNEBARROW_AUDIO_SINK", "fakesink sync=true");
+    UseBenchEnvironment();
     QApplication app(argc, argv);
     const QString playlist = BenchPlaylistPath(argc, argv);
     QTemporaryDir saved;
 
-    Program program;
-    Tprog& prog = program.MainWindow();
-    SongStore& store = program.Store();
-    prog.show();
+    ShownProgram shown;
+    auto& [program, prog, store] = shown;
     StallMeter meter;
     Bench bench(program, meter);
     bench.Settle(300);

@@ -7,6 +7,8 @@
 #include "stall_meter.h"
 #include "base/background_release.h"
 #include "ui/common/store_job_runner.h"
+#include "ui/main/tprog.h"
+#include "ui/program.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -23,6 +25,21 @@
 
 #include <cstdio>
 #include <functional>
+
+// Before the QApplication: offscreen unless a display is asked for, and
+// playback into a sink that plays nothing.
+inline void UseBenchEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TUNEBARROW_AUDIO_SINK", "fakesink sync=true");
+}
+
+// The program with its main window shown, as a user starts it.
+struct ShownProgram {
+    Program program;
+    Tprog& prog = program.MainWindow();
+    SongStore& store = program.Store();
+    ShownProgram() { prog.show(); }
+};
 
 // Handles events for `ms` milliseconds.
 inline void SettleEvents(int ms) {

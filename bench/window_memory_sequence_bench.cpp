@@ -87,17 +87,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TUNEBARROW_AUDIO_SINK", "fakesink sync=true");
+    UseBenchEnvironment();
     QApplication app(argc, argv);
     const QString playlist = BenchPlaylistPath(argc, argv);
     QTemporaryDir saved;
     const QString m3u = WriteMissingFilesM3u(saved.filePath(QStringLiteral("missing.m3u")), 1'000'000);
 
-    Program program;
-    Tprog& prog = program.MainWindow();
-    SongStore& store = program.Store();
-    prog.show();
+    ShownProgram shown;
+    auto& [program, prog, store] = shown;
     StallMeter meter;
     Sequence sequence(program, meter);
     auto* lv = prog.findChild<SongListView*>(QStringLiteral("lv"));
