@@ -19,11 +19,6 @@ std::unique_ptr<StoreJob> TColumnSort::HeaderClick(SongStore& store, int column,
     return StoreJob::Make(
         JobOnClose::Cancel, [shown, field, descending](JobProgress& progress) { return SongOrder(shown, field, descending, &progress); },
         [&store, sorted = std::move(sorted)](const std::vector<uint32_t>& order) {
-            if (!sorted) {
-                store.ApplyShownOrder(order);
-                store.ResetViewCount();
-                return;
-            }
             SongStore::ListState before = store.ApplyShownOrderForUndo(order);
             store.ResetViewCount();
             sorted(std::move(before));

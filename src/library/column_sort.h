@@ -21,11 +21,10 @@ public:
     // shown list, moves no row: the view's count is reset at once. For any
     // other column the returned job finds the new order on a worker thread
     // (see library/store_job.h); its apply step moves the rows into it in
-    // place and resets the view's count, then gives `sorted`, when there is
-    // one, the state before the sort, to take it back with. Null when there
-    // is nothing to run.
+    // place and resets the view's count, then gives `sorted` the state
+    // before the sort, to take it back with. Null when there is nothing to run.
     std::unique_ptr<StoreJob> HeaderClick(SongStore& store, int column, int viewRowCount,
-                                          std::function<void(SongStore::ListState before)> sorted = {});
+                                          std::function<void(SongStore::ListState before)> sorted = [](SongStore::ListState) {});
 
 private:
     int lastColumn_ = 0;

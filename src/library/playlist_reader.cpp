@@ -38,7 +38,6 @@ namespace {
 
 using TextCodecs::DecodeResult;
 
-
 struct Part {
     size_t number = 0;  // in file order, from 0
     qint64 offset = 0;  // in the file
@@ -180,15 +179,15 @@ private:
     std::map<size_t, TextBlock> blocks_;
 };
 
-// What a pass does with a part, on the helper that read it: `fromBytes`,
-// when set, is tried on the part's bytes first and returns whether it is
-// done with the part; else the decoded text goes to `decoded` (the text is
-// the helper's, reused for its next part).
+// What a pass does with a part, on the helper that read it: `bytes`, when
+// it reads the file's encoding, is tried on the part's bytes first; a part
+// it leaves is decoded and its text goes to `decoded` (the text is the
+// helper's, reused for its next part).
 struct PartWork {
-    std::function<bool(int encoding)> readsBytesOf;  // the encodings `fromBytes` takes
-    std::function<bool(Part& part, QByteArrayView bytes, int encoding)> fromBytes;
+    PartBytesPass bytes;
     std::function<void(Part& part, QString& text)> decoded;
-    size_t bytePassParts = MaximumBytePassParts;  // the helpers of a pass by `fromBytes`
+
+    bool ReadsBytesOf(int encoding) const { return bytes.reads && bytes.reads(encoding); }
 };
 
 // A helper's room for a part's bytes and text, reused for its next part:
@@ -214,7 +213,12 @@ void DecodePart(Part& part, const PlaylistSource& source, int encoding, PartScra
     }
     // A file cut short meanwhile ends where its bytes end.
     bytes.truncate(read);
-    if (work.fromBytes && work.fromBytes(part, bytes, encoding)) return;
+    if (work.ReadsBytesOf(encoding)) {
+        if (std::optional<std::function<void()>> finish = work.bytes.pass(bytes, encoding)) {
+            part.finish = std::move(*finish);
+            return;
+        }
+    }
     scratch.text.resize(0);
     part.result = TextCodecs::AppendDecoded(scratch.text, bytes, encoding);
     // A large part's bytes go before its rows are made.
@@ -508,8 +512,7 @@ PassOutcome PassParts(const PlaylistSource& source, qsizetype partBytes, Playlis
 
     PassOutcome outcome;
     bool failed = false;
-    const bool readsBytes = work.readsBytesOf && work.readsBytesOf(encoding);
-    const int threads = DecodingThreads(fileSize, partBytes, readsBytes ? work.bytePassParts : MaximumDecodingParts);
+    const int threads = DecodingThreads(fileSize, partBytes, work.ReadsBytesOf(encoding) ? work.bytes.maximumParts : MaximumDecodingParts);
     const size_t partsInFlight = boundedInFlight ? 2 * size_t(threads) + 1 : SIZE_MAX;
     PartPipeline pipeline(threads, partsInFlight, source, encoding, work, [&](Part& part) -> TWideSong* {
         if (failed) return nullptr;
@@ -547,7 +550,7 @@ PlaylistReadResult AppendRows(SongStore& store, const PlaylistSource& source, Pl
     const size_t rowsBefore = list.size();
     bool reserved = false;
     const PassOutcome outcome = PassParts(
-        source, partBytes, breaks, true, {{}, {}, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); }},
+        source, partBytes, breaks, true, {{}, [&](Part& part, QString& text) { MakeRows(part, text, breaks, blocks); }},
         [&](Part& part, PartPipeline& pipeline) -> TWideSong* {
             if (part.rows.empty()) return nullptr;
             // Growing the list moves it: no helper may be moving rows into it then.
@@ -581,17 +584,7 @@ PlaylistReadResult AppendPlaylistRows(SongStore& store, OffsetReader& reader, Pl
 PlaylistReadResult PassPlaylistParts(OffsetReader& reader, PlaylistLineBreaks breaks, const PartPass& pass, qsizetype partBytes,
                                      const PartBytesPass& bytesPass) {
     std::vector<std::function<void()>> finishes;
-    PartWork work{{}, {}, [&](Part& part, QString& text) { part.finish = pass(text); }};
-    if (bytesPass.reads) {
-        work.readsBytesOf = bytesPass.reads;
-        work.bytePassParts = bytesPass.maximumParts;
-        work.fromBytes = [&](Part& part, QByteArrayView bytes, int encoding) {
-            if (!bytesPass.reads(encoding)) return false;
-            std::optional<std::function<void()>> finish = bytesPass.pass(bytes, encoding);
-            if (finish) part.finish = std::move(*finish);
-            return finish.has_value();
-        };
-    }
+    const PartWork work{bytesPass, [&](Part& part, QString& text) { part.finish = pass(text); }};
     try {
         const PassOutcome outcome = PassParts(
             {reader, nullptr}, std::max<qsizetype>(partBytes, 1), breaks, false, work,
