@@ -190,8 +190,7 @@ TEST_F(SearchBarTest, AnExpressionThatDoesNotCompileShowsPcresReasonWhereTheUser
     EXPECT_EQ(Note()->text(), u"Ungültiger regulärer Ausdruck bei Position 12"_s);
     program->SetLanguage(u"en"_s);
     // Where the user looks next: once the window has laid out the new texts.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    EXPECT_EQ(panel->geometry(), panelBefore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->geometry() == panelBefore; }, 2000)) << panel->geometry().width();
 
     Type(u"(abba)"_s);
     EXPECT_FALSE(Note()->isVisible());
